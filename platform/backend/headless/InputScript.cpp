@@ -1,0 +1,77 @@
+#include "platform/backend/headless/InputScript.h"
+
+#include <algorithm>
+#include <sstream>
+
+#include "platform/core/Engine.h"
+#include "platform/io/Log.h"
+#include "platform/io/Numbers.h"
+#include "platform/io/Text.h"
+#include "platform/ui/InputField.h"
+
+InputScript::InputScript(std::string_view source) {
+    int number = 0;
+    for (std::string line : text::Split(source, "\n")) {
+        ++number;
+        if (line.ends_with('\r')) line.pop_back();
+        const size_t first = line.find_first_not_of(" \t");
+        if (first == std::string::npos || line[first] == '#') continue;
+
+        std::istringstream words(line);
+        Command command;
+        std::string verb;
+        const bool complete = static_cast<bool>(words >> command.time >> verb >> command.path);
+        std::getline(words >> std::ws, command.text);
+        command.types = verb == "type";
+        if (!complete || !(command.types || (verb == "click" && command.text.empty()))) {
+            throw std::runtime_error("line " + std::to_string(number) +
+                                     " is neither \"SECONDS click PATH\" nor \"SECONDS type PATH TEXT\"");
+        }
+        commands_.push_back(std::move(command));
+    }
+    std::ranges::stable_sort(commands_, {}, &Command::time);
+}
+
+void InputScript::Play(Engine& engine) {
+    if (next_ == commands_.size() || commands_[next_].time > engine.Time()) return;
+    const Command& command = commands_[next_++];
+    try {
+        command.types ? Type(engine, command.path, command.text) : Click(engine, command.path);
+    } catch (const std::runtime_error& error) {
+        ++failures_;
+        Log::Error("script at " + FloatText(static_cast<float>(command.time)) + " s: " + error.what());
+    }
+}
+
+GameObject* InputScript::Resolve(GameObject& root, std::string_view path) {
+    int index = 0;
+    for (GameObject* child : root.Children()) {
+        for (const std::string& name : {child->name, "#" + std::to_string(index)}) {
+            if (path == name) return child;
+            if (!path.starts_with(name + "/")) continue;
+            if (GameObject* found = Resolve(*child, path.substr(name.size() + 1))) return found;
+        }
+        ++index;
+    }
+    return nullptr;
+}
+
+void InputScript::Click(Engine& engine, std::string_view path) {
+    const std::string name(path);
+    GameObject* target = Resolve(engine.Root(), path);
+    if (!target) throw std::runtime_error("scene " + engine.SceneName() + " has no " + name);
+    if (!target->IsActive()) throw std::runtime_error(name + " is hidden");
+    const Vec2 point = target->Position();
+    if (const GameObject* hit = Input::HitTest(engine.Root(), point); hit != target) {
+        throw std::runtime_error(name + (hit ? " is covered by " + hit->Path() : " takes no clicks"));
+    }
+    engine.Controls().Push({.kind = Input::Event::Kind::kPress, .point = point});
+    engine.Controls().Push({.kind = Input::Event::Kind::kRelease, .point = point});
+}
+
+void InputScript::Type(Engine& engine, std::string_view path, std::string text) {
+    const GameObject* target = Resolve(engine.Root(), path);
+    if (target && !target->Get<InputField>()) throw std::runtime_error(std::string(path) + " takes no text");
+    Click(engine, path);
+    engine.Controls().Push({.kind = Input::Event::Kind::kText, .text = std::move(text)});
+}

@@ -1,0 +1,46 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+class Engine;
+class GameObject;
+
+// Timed input, one command a line; "#" starts a comment line.
+//
+//   1.5 click Home/Menu/Create
+//   2   type Login/Username any text to the end of the line
+//
+// Paths start at the scene root. "#2" names the third child, which tells list rows apart.
+class InputScript {
+public:
+    InputScript() = default;
+    // Throws std::runtime_error naming the first line that is not a command.
+    explicit InputScript(std::string_view source);
+
+    // Feeds the next command if its time has come, one a frame, so that each sees what the last did.
+    void Play(Engine& engine);
+    double EndTime() const { return commands_.empty() ? 0 : commands_.back().time; }
+    // Commands that could not be carried out; each was logged.
+    int Failures() const { return failures_; }
+
+    // Like GameObject::Find, but also knows "#n" and names that contain "/".
+    static GameObject* Resolve(GameObject& root, std::string_view path);
+    // Queue the events a player's hand would cause, so a hidden or covered object cannot be
+    // reached. They throw std::runtime_error saying why not.
+    static void Click(Engine& engine, std::string_view path);
+    static void Type(Engine& engine, std::string_view path, std::string text);
+
+private:
+    struct Command {
+        double time = 0;
+        bool types = false;
+        std::string path;
+        std::string text;
+    };
+
+    std::vector<Command> commands_;
+    size_t next_ = 0;
+    int failures_ = 0;
+};

@@ -1,0 +1,56 @@
+#pragma once
+
+#include <cstdint>
+#include <nlohmann/json.hpp>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+// Objects keep their insertion order, which the rules depend on. Their entries live in a vector:
+// adding a key invalidates every reference into that object.
+using Json = nlohmann::ordered_json;
+
+// Forgiving readers: a number and a numeric string are alike, and what is missing reads as null,
+// 0 or the empty text.
+namespace json {
+
+// Values.
+int64_t ToLong(const Json& value);
+int32_t ToInt(const Json& value);
+float ToFloat(const Json& value);
+std::string ToText(const Json& value);
+// Stores 5.3f as 5.3 rather than 5.300000190734863; it reads back as the same float.
+Json FromFloat(float value);
+
+// Members of an object, by name or by numeric id, and elements of an array.
+const Json& Get(const Json& object, std::string_view key);
+const Json& Get(const Json& object, int64_t id);
+const Json& At(const Json& array, int64_t index);
+inline bool Has(const Json& object, std::string_view key) {
+    return !Get(object, key).is_null();
+}
+inline int64_t Long(const Json& object, std::string_view key) {
+    return ToLong(Get(object, key));
+}
+inline int32_t Int(const Json& object, std::string_view key) {
+    return ToInt(Get(object, key));
+}
+inline float Float(const Json& object, std::string_view key) {
+    return ToFloat(Get(object, key));
+}
+inline std::string Text(const Json& object, std::string_view key) {
+    return ToText(Get(object, key));
+}
+
+// A copy of an object's keys, for walking it while it may change.
+std::vector<std::string> Keys(const Json& object);
+
+// Adds to an integer member, creating it when missing, and returns the new value.
+int64_t Add(Json& object, std::string_view key, int64_t amount);
+
+// Whole documents. On failure `why`, when given, says what is wrong.
+std::optional<Json> ParseObject(std::string_view text, std::string* why = nullptr);
+std::string Dump(const Json& value);
+
+}  // namespace json

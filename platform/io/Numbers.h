@@ -1,0 +1,28 @@
+#pragma once
+
+#include <charconv>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+// Toward zero; NaN gives 0 and values out of range give the nearest limit.
+int64_t Truncate(double value);
+int32_t ClampToInt32(int64_t value);
+
+// value * percent / 100 in integers, toward zero, safe from overflow.
+int64_t Percent(int64_t value, int64_t percent);
+
+// The game's one way to show a float: integral values in full, any other with at most seven
+// significant digits, never with an exponent.
+std::string FloatText(float value);
+
+// The whole text as a decimal number that fits T, or nothing.
+template <class T>
+std::optional<T> ParseNumber(std::string_view text) {
+    T value{};
+    const char* last = text.data() + text.size();
+    const auto [end, error] = std::from_chars(text.data(), last, value);
+    if (error != std::errc() || end != last) return std::nullopt;
+    return value;
+}

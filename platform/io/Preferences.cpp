@@ -1,0 +1,153 @@
+#include "platform/io/Preferences.h"
+
+#include <sqlite3.h>
+
+#include <stdexcept>
+
+#include "platform/io/Log.h"
+
+namespace {
+
+constexpr int kBusyTimeoutMs = 2000;
+
+std::string ColumnText(sqlite3_stmt* row, int column) {
+    const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(row, column));
+    return text ? std::string(text, static_cast<size_t>(sqlite3_column_bytes(row, column))) : "";
+}
+
+}  // namespace
+
+Preferences Preferences::Open(const std::filesystem::path& file) {
+    return Preferences(file.string());
+}
+
+Preferences Preferences::InMemory() {
+    return Preferences(":memory:");
+}
+
+Preferences::Preferences(const std::string& location) {
+    sqlite3* database = nullptr;
+    const int status = sqlite3_open(location.c_str(), &database);
+    database_.reset(database);
+    if (status != SQLITE_OK) Fail();
+    sqlite3_busy_timeout(database, kBusyTimeoutMs);
+
+    // Before anything is written, so that a damaged file stays as it is for recovery.
+    CheckIntegrity();
+    Execute(
+        "PRAGMA journal_mode=WAL; PRAGMA synchronous=NORMAL;"
+        "CREATE TABLE IF NOT EXISTS prefs(key TEXT PRIMARY KEY,"
+        " type TEXT NOT NULL CHECK(type IN ('string','int')), value NOT NULL)");
+    upsert_ = Prepare(
+        "INSERT INTO prefs(key, type, value) VALUES(?1, ?2, ?3)"
+        " ON CONFLICT(key) DO UPDATE SET type = ?2, value = ?3");
+    ReadAll();
+}
+
+std::string Preferences::GetString(std::string_view key) const {
+    const auto found = entries_.find(key);
+    const auto* text = found == entries_.end() ? nullptr : std::get_if<std::string>(&found->second.value);
+    return text ? *text : "";
+}
+
+int Preferences::GetInt(std::string_view key) const {
+    const auto found = entries_.find(key);
+    const int* number = found == entries_.end() ? nullptr : std::get_if<int>(&found->second.value);
+    return number ? *number : 0;
+}
+
+void Preferences::SetString(std::string_view key, std::string value) {
+    Store(key, {.value = std::move(value)});
+}
+
+void Preferences::SetInt(std::string_view key, int value) {
+    Store(key, {.value = value});
+}
+
+void Preferences::DeleteAll() {
+    Execute("DELETE FROM prefs");
+    entries_.clear();
+}
+
+const Json* Preferences::Document(std::string_view key) const {
+    const auto found = entries_.find(key);
+    if (found == entries_.end()) return nullptr;
+    const Entry& entry = found->second;
+    const auto* text = std::get_if<std::string>(&entry.value);
+    if (text && !entry.document) entry.document = json::ParseObject(*text);
+    return entry.document ? &*entry.document : nullptr;
+}
+
+void Preferences::SetDocument(std::string_view key, Json document) {
+    Entry entry{.value = json::Dump(document)};
+    if (document.is_object()) entry.document = std::move(document);
+    Store(key, std::move(entry));
+}
+
+void Preferences::Closer::operator()(sqlite3* database) const {
+    sqlite3_close_v2(database);
+}
+
+void Preferences::Closer::operator()(sqlite3_stmt* statement) const {
+    sqlite3_finalize(statement);
+}
+
+Preferences::Statement Preferences::Prepare(const char* sql) {
+    sqlite3_stmt* statement = nullptr;
+    if (sqlite3_prepare_v2(database_.get(), sql, -1, &statement, nullptr) != SQLITE_OK) Fail();
+    return Statement(statement);
+}
+
+void Preferences::Execute(const char* sql) {
+    if (sqlite3_exec(database_.get(), sql, nullptr, nullptr, nullptr) != SQLITE_OK) Fail();
+}
+
+void Preferences::Fail() {
+    throw std::runtime_error(sqlite3_errmsg(database_.get()));
+}
+
+void Preferences::CheckIntegrity() {
+    const Statement check = Prepare("PRAGMA quick_check(1)");
+    if (sqlite3_step(check.get()) != SQLITE_ROW) Fail();
+    const std::string verdict = ColumnText(check.get(), 0);
+    if (verdict != "ok") throw std::runtime_error(verdict);
+}
+
+void Preferences::ReadAll() {
+    const Statement rows = Prepare("SELECT key, type, value FROM prefs");
+    int status;
+    while ((status = sqlite3_step(rows.get())) == SQLITE_ROW) {
+        Entry& entry = entries_[ColumnText(rows.get(), 0)];
+        if (ColumnText(rows.get(), 1) == "int") {
+            entry.value = sqlite3_column_int(rows.get(), 2);
+        } else {
+            entry.value = ColumnText(rows.get(), 2);
+        }
+    }
+    if (status != SQLITE_DONE) Fail();
+}
+
+void Preferences::Store(std::string_view key, Entry entry) {
+    entry.unsaved = true;
+    entries_.insert_or_assign(std::string(key), std::move(entry));
+    for (auto& [name, stored] : entries_) {
+        if (stored.unsaved) stored.unsaved = !Commit(name, stored);
+    }
+}
+
+bool Preferences::Commit(const std::string& key, const Entry& entry) {
+    sqlite3_stmt* upsert = upsert_.get();
+    sqlite3_bind_text64(upsert, 1, key.data(), key.size(), SQLITE_STATIC, SQLITE_UTF8);
+    if (const auto* text = std::get_if<std::string>(&entry.value)) {
+        sqlite3_bind_text(upsert, 2, "string", -1, SQLITE_STATIC);
+        sqlite3_bind_text64(upsert, 3, text->data(), text->size(), SQLITE_STATIC, SQLITE_UTF8);
+    } else {
+        sqlite3_bind_text(upsert, 2, "int", -1, SQLITE_STATIC);
+        sqlite3_bind_int(upsert, 3, std::get<int>(entry.value));
+    }
+    const bool done = sqlite3_step(upsert) == SQLITE_DONE;
+    if (!done) Log::ErrorOnce("cannot save preference " + key + ": " + sqlite3_errmsg(database_.get()));
+    sqlite3_reset(upsert);
+    sqlite3_clear_bindings(upsert);
+    return done;
+}
