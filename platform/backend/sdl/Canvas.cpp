@@ -1,0 +1,13 @@
+#include "platform/backend/sdl/Canvas.h"
+
+Canvas::Canvas(const Assets& assets, int width, int height)
+    : surface_(sdl::Require(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_XRGB8888),
+                            "cannot make a canvas")),
+      renderer_(sdl::Require(SDL_CreateSoftwareRenderer(surface_.get()), "cannot draw on a canvas")),
+      scene_(*renderer_, assets) {}
+
+SDL_Surface& Canvas::Draw(const GameObject& root) {
+    scene_.Draw(root);
+    SDL_RenderFlush(renderer_.get());
+    return *surface_;
+}

@@ -1,0 +1,120 @@
+#include "platform/backend/sdl/Window.h"
+
+#include <chrono>
+#include <optional>
+#include <thread>
+
+#include "platform/backend/sdl/DesktopInput.h"
+#include "platform/backend/sdl/Mixer.h"
+#include "platform/backend/sdl/SceneRenderer.h"
+#include "platform/core/Engine.h"
+#include "platform/io/Log.h"
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+using Seconds = std::chrono::duration<float>;
+
+// After a stall the game goes on from where it was rather than leaping ahead.
+constexpr Seconds kLongestStep{0.1f};
+// Leaves room for the title bar.
+constexpr float kShareOfDesktop = 0.92f;
+
+// With no display, SDL falls back to a driver whose windows nobody can see or close.
+void RequireDisplay() {
+    const char* chosen = SDL_GetHint(SDL_HINT_VIDEODRIVER);
+    if (chosen && *chosen) return;
+    const std::string_view driver = SDL_GetCurrentVideoDriver();
+    if (driver == "offscreen" || driver == "dummy" || driver == "evdev") {
+        throw std::runtime_error("cannot open a window: there is no display");
+    }
+}
+
+SDL_Window* OpenWindow(const std::string& title) {
+    RequireDisplay();
+    SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+    SDL_SetHint(SDL_HINT_IME_SHOW_UI, "1");
+    SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+
+    SDL_Rect desktop;
+    const bool knowsDesktop = SDL_GetDisplayUsableBounds(0, &desktop) == 0;
+    const float zoom =
+        knowsDesktop ? std::min(1.f, Letterbox(desktop.w, desktop.h).Zoom() * kShareOfDesktop) : 1;
+    SDL_Window* window = SDL_CreateWindow(
+        title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, static_cast<int>(kScreenWidth * zoom),
+        static_cast<int>(kScreenHeight * zoom), SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    SDL_SetWindowMinimumSize(sdl::Require(window, "cannot open a window"), kScreenWidth / 4,
+                             kScreenHeight / 4);
+    return window;
+}
+
+// A little under one refresh: vsync sets the pace where it works, and this where it does not.
+Seconds ShortestFrame(SDL_Window& window) {
+    SDL_DisplayMode mode{};
+    SDL_GetDesktopDisplayMode(SDL_GetWindowDisplayIndex(&window), &mode);
+    return Seconds(0.9f / static_cast<float>(mode.refresh_rate > 0 ? mode.refresh_rate : 60));
+}
+
+void KeepAwake(bool awake) {
+    if (awake) {
+        SDL_DisableScreenSaver();
+    } else {
+        SDL_EnableScreenSaver();
+    }
+}
+
+}  // namespace
+
+struct Window::Devices {
+    Devices(Engine& engine, const std::string& title)
+        : window(OpenWindow(title)),
+          renderer(sdl::Require(SDL_CreateRenderer(window.get(), -1, SDL_RENDERER_PRESENTVSYNC),
+                                "cannot draw in the window")),
+          scene(*renderer, engine.Files()),
+          input(*window, engine.Controls()) {}
+
+    sdl::Subsystem video{SDL_INIT_VIDEO, "video"};
+    sdl::Owned<SDL_Window, SDL_DestroyWindow> window;
+    sdl::Renderer renderer;
+    SceneRenderer scene;
+    DesktopInput input;
+    std::optional<Mixer> mixer;
+};
+
+Window::Window(Engine& engine, const std::string& title)
+    : engine_(engine), devices_(std::make_unique<Devices>(engine, title)) {
+    try {
+        engine.SetAudio(&devices_->mixer.emplace(engine.Files()));
+    } catch (const sdl::Error& error) {
+        Log::Info(std::string("playing without sound: ") + error.what());
+    }
+}
+
+Window::~Window() {
+    engine_.SetAudio(nullptr);
+}
+
+void Window::Run(const std::function<bool()>& beforeFrame) {
+    SDL_Window& window = *devices_->window;
+    Clock::time_point lastStep = Clock::now();
+    while (PollEvents() && beforeFrame()) {
+        const Clock::time_point now = Clock::now();
+        engine_.Step(std::min<Seconds>(now - std::exchange(lastStep, now), kLongestStep).count());
+        devices_->input.FollowFocus();
+        KeepAwake(engine_.IsKeptAwake());
+
+        if (!(SDL_GetWindowFlags(&window) & (SDL_WINDOW_MINIMIZED | SDL_WINDOW_HIDDEN))) {
+            devices_->scene.Draw(engine_.Root());
+            SDL_RenderPresent(devices_->renderer.get());
+        }
+        std::this_thread::sleep_for(ShortestFrame(window) - (Clock::now() - now));
+    }
+}
+
+bool Window::PollEvents() {
+    for (SDL_Event event; SDL_PollEvent(&event);) {
+        if (event.type == SDL_QUIT) return false;
+        devices_->input.Handle(event);
+    }
+    return true;
+}
