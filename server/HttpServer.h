@@ -1,0 +1,41 @@
+#pragma once
+
+#include <cstdint>
+#include <future>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "server/GameApi.h"
+
+namespace httplib {
+class Server;
+}
+
+namespace server {
+
+struct ListenSettings {
+    std::string host = "127.0.0.1";
+    std::uint16_t port = 18470;  // 0 picks a free one
+    std::string tlsCertificate;  // PEM files; plain HTTP without them
+    std::string tlsKey;
+};
+
+// Serves endpoints on its own threads for as long as it lives.
+class HttpServer {
+public:
+    // Listens on return, or throws. Destruction answers the requests in progress first.
+    HttpServer(const ListenSettings& settings, const std::vector<Endpoint>& endpoints);
+    ~HttpServer();
+
+    // The address, such as "http://127.0.0.1:18470", and whether connections to it are still accepted.
+    const std::string& Url() const { return url_; }
+    bool IsRunning() const;
+
+private:
+    std::unique_ptr<httplib::Server> http_;
+    std::string url_;
+    std::future<void> acceptLoop_;  // last, so that it is joined before the rest goes
+};
+
+}  // namespace server

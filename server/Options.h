@@ -1,0 +1,35 @@
+#pragma once
+
+#include <optional>
+#include <span>
+#include <string>
+
+#include "server/GameApi.h"
+#include "server/HttpServer.h"
+
+namespace server {
+
+constexpr char kUsage[] =
+    "usage: game-server [--listen HOST:PORT] [--db FILE] [--tls-cert FILE --tls-key FILE]\n"
+    "                   [--version TEXT] [--gate 0|1]\n"
+    "       game-server add-code CODE GRANT [--uses N] [--db FILE]\n";
+
+struct NewCode {
+    std::string code;
+    std::string grant;
+    int uses = 1;
+};
+
+// What the command line asks for.
+struct Options {
+    // Takes the arguments after the program's name; throws std::invalid_argument saying what is wrong.
+    static Options Parse(std::span<const std::string> arguments);
+
+    bool help = false;
+    std::optional<NewCode> newCode;  // add this code instead of serving
+    std::string database = "game-server.sqlite";
+    ListenSettings listen;
+    ApiSettings api;
+};
+
+}  // namespace server

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <array>
+#include <atomic>
+#include <mutex>
+#include <string>
+#include <string_view>
+
+namespace server {
+
+// Minimal is for tests only.
+enum class PasswordCost { Interactive, Minimal };
+
+// The server's cryptography, usable from any thread.
+class Secrets {
+public:
+    explicit Secrets(PasswordCost cost);
+
+    // Passwords: salted Argon2id.
+    std::string HashPassword(std::string_view password);
+    bool VerifyPassword(std::string_view password, const std::string& hash);
+
+    // Tokens: 128 random bits in hexadecimal, too many to guess, so a fast hash protects them.
+    std::string NewToken() const;
+    std::string HashToken(std::string_view token) const;
+
+private:
+    std::mutex& NextLane();
+
+    PasswordCost cost_;
+    // A password hash takes 64 MiB, so a rush of logins queues in a few lanes.
+    std::array<std::mutex, 4> lanes_;
+    std::atomic<unsigned> nextLane_ = 0;
+};
+
+}  // namespace server
