@@ -1,0 +1,218 @@
+#include "battle/AttRun.h"
+
+#include <algorithm>
+
+#include "battle/Halo.h"
+#include "battle/User.h"
+#include "platform/core/ComponentRegistry.h"
+#include "platform/core/Fields.h"
+#include "platform/io/Log.h"
+#include "platform/io/Numbers.h"
+#include "platform/ui/Image.h"
+#include "progression/UserPanel.h"
+#include "services/AccountSave.h"
+#include "services/GameServer.h"
+#include "services/HeroSave.h"
+#include "services/PublicText.h"
+#include "services/TableLoader.h"
+#include "services/Tool.h"
+#include "town/DayExp.h"
+#include "town/StaticMercenary.h"
+#include "town/Task.h"
+
+REGISTER_COMPONENT(AttRun);
+
+namespace {
+
+constexpr float kStageResultSeconds = 5;
+constexpr float kDungeonResultSeconds = 120;
+constexpr float kAutosaveSeconds = 600;
+constexpr float kFieldEventSeconds = 3;
+constexpr float kMercenaryDelay = 1;
+constexpr int kMerchantFavour = 3;
+constexpr int kLastCraftedPotion = 1035;
+
+}  // namespace
+
+void AttRun::Load(Fields& fields) {
+    fields.Read("defprompt", defprompt);
+    fields.Read("toptra", toptra);
+    fields.Read("city", city);
+    fields.Read("tasktra", tasktra);
+}
+
+void AttRun::Awake() {
+    Instance = this;
+    Engine::Current().KeepAwake();
+    StartRoutine(LoadTable("/Json/Speciality.json", &specialityJob));
+    StartRoutine(LoadTable("/Json/Task.json", &taskJob));
+    StartRoutine(LoadTable("/Json/Mercenary.json", &mercenaryJob));
+    StartRoutine(GetUserAd());
+}
+
+void AttRun::Update(float dt) {
+    RunTimers(dt);
+    if (isrun == 0 && TablesLoaded()) TryBuildRun();
+}
+
+RunMode AttRun::Mode() const {
+    if (dungeons_num > kLastSecretRealm) return RunMode::kRealmWaves;
+    if (IsRealm()) return RunMode::kSecretRealm;
+    if (IsDungeonMode()) return RunMode::kDungeonChain;
+    return task_boss_id >= 1 ? RunMode::kQuestBoss : RunMode::kStage;
+}
+
+const Json& AttRun::Region(int number) {
+    return json::Get(json::Get(Tool::Instance->levelJob, "1"), number);
+}
+
+const Json& AttRun::Quest(int id) const {
+    return json::Get(json::Get(taskJob, "2"), id);
+}
+
+const Json& AttRun::GetFm(const std::string& fmid, const std::string& num) const {
+    const std::string levelKey = json::Text(json::Get(specialityJob, "1000"), fmid);
+    const Json& level = json::Get(json::Get(json::Get(specialityJob, num), "lv"), levelKey);
+    const bool special = num == "1" && ParseNumber<int>(fmid) > kLastCraftedPotion;
+    return json::Get(json::Get(level, special ? "special_data" : "data"), fmid);
+}
+
+int64_t AttRun::DefAtt(int64_t att_num, int64_t def, int64_t magic_def, float def_max_per) {
+    if (att_num <= 0) return att_num;
+    const float share = std::min(def_max_per, static_cast<float>(def) / static_cast<float>(att_num) * 0.5f);
+    att_num -= Truncate(share * static_cast<float>(att_num));
+
+    // Resistance counts in full up to 160, by a tenth up to 460, and not beyond.
+    float resistance = std::min(static_cast<float>(magic_def), 460.f);
+    if (resistance > 160) resistance = (resistance - 160) / 10 + 160;
+    return att_num - Truncate(resistance * 0.5f * static_cast<float>(att_num) / 100);
+}
+
+int AttRun::GetLvnum(float num, int lv, int type) {
+    for (int tier = 1; tier < lv; ++tier) num = type == 1 ? num / 2 : num + num * -0.3f;
+    return ClampToInt32(Truncate(num));
+}
+
+void AttRun::RefTime(Json& skill, float dtime) {
+    if (!IsCharged(skill)) skill["max_time_spe"] = json::Float(skill, "max_time_spe") + dtime;
+}
+
+bool AttRun::IsCharged(const Json& skill) {
+    return json::Float(skill, "max_time_spe") >= json::Float(skill, "max_time");
+}
+
+// Only the wave timer waits for the battle to run.
+void AttRun::RunTimers(float dt) {
+    if (isoverrun == 1) {
+        isovertime += dt;
+        if (isovertime > (IsDungeonMode() ? kDungeonResultSeconds : kStageResultSeconds)) {
+            isovertime = 0;
+            GameOver(kWon, 0, 0);
+        }
+    }
+
+    loadimgtime = std::max(loadimgtime - dt, 0.f);
+    if (loadimgtime <= 0) CloseLoad();
+
+    loadtime += dt;
+    if (loadtime > kAutosaveSeconds) {
+        loadtime = 0;
+        Tool::Instance->SaveUser(Tool::kStay);
+    }
+
+    if (taskrun == 1) {
+        Image& bar = tasktra->Require("Num2/Neng").Require<Image>();
+        bar.SetFill(bar.Fill() + dt / kFieldEventSeconds);
+        if (bar.Fill() >= 1) {
+            taskrun = 0;
+            tasktra->Require("Num1/Btns/Btn1").Require<Task>().SkillOver();
+        }
+    }
+
+    if (toptextsop > 0) toptextsop -= dt;
+
+    if (isrun == 1 && gameType == kRunning && json::Has(lvjob, "time_num")) {
+        time_num_run += dt;
+        if (time_num_run >= json::Float(lvjob, "time_num")) {
+            time_num_run = 0;
+            ProducePool(Mode() == RunMode::kStage ? EnemyType::kStageMonster : EnemyType::kWaveMonster,
+                        kWaveTimer);
+        }
+    }
+}
+
+bool AttRun::TablesLoaded() const {
+    const Tool& tool = *Tool::Instance;
+    const Json* const tables[] = {&tool.levelJob,  &tool.enemyJob, &tool.userJob, &tool.equipJob,
+                                  &tool.talentJob, &specialityJob, &taskJob,      &mercenaryJob};
+    return std::ranges::none_of(tables, &Json::is_null);
+}
+
+// A run that cannot be built must not leave the player on an empty field: another mode gives way
+// to the stage, and a stage to "Home", where a different hero can be chosen.
+void AttRun::TryBuildRun() {
+    try {
+        BuildRun();
+    } catch (const std::exception& error) {
+        Log::Error(std::string("the run cannot start: ") + error.what());
+        if (Mode() == RunMode::kStage) LoadScene("Home");
+        task_boss_id = 0;
+        GameOver(kSwitched, 0, 0);
+    }
+}
+
+void AttRun::BuildRun() {
+    UserPanel::ShowStayChoice(At("Bottom/Gd"));
+    time_num_run = 0;
+    is_boss_go = 0;
+    At("Bottom/Btn").SetActive(true);
+    At("Bottom/Tasks").SetActive(true);
+    Halo::Instance->RefreshSkill();
+    // Checked first, because while the mercenary is on offer this runs every frame.
+    if (json::Int(AccountSave::Read(), "ln_lv") != kMerchantFavour) {
+        AccountSave::Change([](Json& account) { account["ln_lv"] = kMerchantFavour; });
+    }
+    TopRefresh();
+    if (const Json& saved = HeroSave::Peek();
+        json::Int(saved, "barrier_max_num") >= 2 && json::Get(saved, "mer").empty()) {
+        return StaticMercenary::FirstOneTask();
+    }
+
+    Json user = HeroSave::Read();
+    BuildHero(user);
+    // The first run leaves it, so that the time away is paid once.
+    if (day == 1) user["day_exp"] = Engine::Current().Clock().UnixSeconds();
+    PublicText::In(At("Bottom/Top/Tn")).text = "耐力：" + json::Text(user, "stamina");
+    hreo->life = hreo->MaxLife();
+    SelectLife();
+    SelectNeng();
+    SelectExp();
+    At("Bottom/Top/Dun").SetActive(false);
+    for (const char* slot : {"leftdrug1", "leftdrug2"}) {
+        if (json::Has(user, slot)) DrugSelect(json::Text(user, slot), user, 1);
+    }
+
+    isrun = 1;
+    quicken = 1;
+    DayExp::Instance->RefreshStamina(day);
+    overEquip = Json::array();
+    day = 1;
+    StartMode(user);
+    At("Bottom/Btn/Mercenary").SetActive(false);
+    HeroSave::Write(user);
+    StartRoutine(MerRun(std::move(user), run_number_));
+    gameType = kRunning;
+}
+
+Routine AttRun::GetUserAd() {
+    const HttpReply reply = co_await GameServer::GetDailyCounters();
+    if (reply.failed) co_return;
+    if (const auto counters = DailyCounters::Parse(reply.text))
+        static_cast<DailyCounters&>(*this) = *counters;
+}
+
+Routine AttRun::MerRun(Json user, int run_number) {
+    co_await Wait(kMercenaryDelay);
+    // A run that ended meanwhile would give the next one a second mercenary.
+    if (run_number == run_number_) StaticMercenary::MerRun(user, mercenaryJob);
+}

@@ -1,0 +1,109 @@
+// AttRun: building the hero from its save at the start of a run.
+
+#include <algorithm>
+
+#include "battle/AttRun.h"
+#include "battle/Remote.h"
+#include "battle/StaticSkill.h"
+#include "battle/User.h"
+#include "services/AccountSave.h"
+#include "services/HeroSave.h"
+#include "services/Tool.h"
+#include "town/StaticTask.h"
+
+namespace {
+
+// What a dungeon potion raises: a percentage of the stat block, or a special attribute.
+struct PotionEffect {
+    std::vector<int> ids;
+    float User::*percent = nullptr;
+    int special = 0;
+};
+const PotionEffect kPotionEffects[] = {
+    {.ids = {1002, 1008, 1014, 1020, 1026, 1037}, .percent = &User::skill_life_per},
+    {.ids = {1004, 1010, 1016, 1022, 1028}, .percent = &User::skill_def_per},
+    {.ids = {1005, 1011, 1017, 1023, 1029, 1038}, .percent = &User::skill_att_per},
+    {.ids = {1003, 1009, 1015, 1021, 1027}, .special = 25},
+    {.ids = {1030}, .special = 5},
+    {.ids = {1031}, .special = 24},
+    {.ids = {1032}, .special = 26},
+    {.ids = {1036}, .special = 27},
+};
+
+}  // namespace
+
+void AttRun::CreateUser(const Json& user) {
+    GameObject& object = Tool::LoadByName("Att/User", At("Users"));
+    hreo = &object.Require<User>();
+    hreo->LoadLook("Anim/User/" + HeroSave::LookKey(user));
+    hreo->RefreshAttribute();
+    hreo->InitializationGo(user);
+    hreo->ishero = 1;
+    hreo->isuser = 1;
+    hreo->HeroExclusive(json::Int(user, "id"));
+    hreo->AssassinHandle(0, User::kAddPoints);
+    object.Require("Remote").SetActive(false);
+    hreo->RefreshPet();
+    // TODO(careers): the bonus of each career in "work_all".
+    for (const Json& stunt : json::Get(user, "stunt")) StaticSkill::StuntSave(*hreo, json::ToInt(stunt));
+}
+
+void AttRun::UpdateHeroType(User& use, GameObject& rem) {
+    rem.SetActive(true);
+    use.remote_user = &rem.Require<Remote>();
+    use.remote_user->user = &use;
+}
+
+void AttRun::DrugAtt(int drug_id, AddType herotype) {
+    for (const PotionEffect& effect : kPotionEffects) {
+        if (std::ranges::find(effect.ids, drug_id) == effect.ids.end()) continue;
+        const float strength = json::Float(GetFm(std::to_string(drug_id), "1"), "num");
+        const float value = strength + strength * static_cast<float>(hreo->drug_per) / 100;
+        if (effect.percent) {
+            (*hreo).*effect.percent += value;
+        } else {
+            hreo->AddSpecial(value, effect.special, herotype);
+        }
+    }
+}
+
+void AttRun::BuildHero(Json& user) {
+    UserIns(json::Get(user, "ins"));
+    CjbEquip(user);
+    CreateUser(user);
+    StaticSkill::SaveHeroSkill(json::Get(user, "skill"), json::Get(user, "career_skill"));
+    StaticSkill::SaveArtifact();
+    GetPublicSkills(json::Get(user, "public_skill"));
+    StaticSkill::SaveTalentAchieve(*hreo);
+    hreo_work_equip = json::Text(user, "work_equip");
+}
+
+void AttRun::UserIns(const Json& ins) {
+    user_ins = Json::object();
+    for (const Json& id : ins) user_ins[json::ToText(id)] = 1;
+}
+
+// VIP gift items grow with the furthest stage reached.
+void AttRun::CjbEquip(Json& user) {
+    const int level = LevelOfStep(StaticTask::GetMaxLv());
+    if (json::Int(user, "vip_gk_level") < level) user["vip_gk_level"] = level;
+}
+
+void AttRun::GetPublicSkills(const Json& public_skill) {
+    const Json owned = json::Get(AccountSave::Read(), "public_skill");
+    const Json& skills = json::Get(Tool::Instance->userJob, "skill");
+    for (const std::string& id : json::Keys(public_skill)) {
+        // After a login to another account the hero may list skills that it does not own.
+        if (json::Has(owned, id)) StaticSkill::SaveSkill(json::Get(skills, id), json::Int(owned, id), 1);
+    }
+}
+
+void AttRun::DrugCreate(Json& user) {
+    const Json slots = json::Get(user, "default_drug");
+    for (const Json& slot : slots) {
+        const std::string id = json::ToText(slot);
+        if (id.empty() || json::Long(user["knapsack"], id) <= 0) continue;
+        json::Add(user["knapsack"], id, -1);
+        DrugAtt(json::ToInt(slot), kAdd);
+    }
+}

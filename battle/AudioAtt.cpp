@@ -1,0 +1,28 @@
+#include "battle/AudioAtt.h"
+
+#include "platform/audio/AudioSource.h"
+#include "platform/core/ComponentRegistry.h"
+#include "platform/core/Fields.h"
+#include "services/SoundSettings.h"
+#include "services/Tool.h"
+
+REGISTER_COMPONENT(AudioAtt);
+
+void AudioAtt::Load(Fields& fields) {
+    fields.Read("audioTra", audioTra);
+    for (size_t i = 0; i < clips.size(); ++i) fields.Read("clip" + std::to_string(i + 1), clips[i]);
+}
+
+void AudioAtt::Start() {
+    const SoundSettings arrange = SoundSettings::Read();
+    arrvolume = arrange.arr1.Volume();
+    audioTra->Require<AudioSource>().SetVolume(arrvolume);
+    Tool::Instance->Object().Require<AudioSource>().SetVolume(arrange.arr2.Volume());
+}
+
+void AudioAtt::AudioPay(int type) {
+    if (arrvolume <= 0) return;
+    AudioSource& source = audioTra->Require<AudioSource>();
+    if (type >= 1 && type <= std::ssize(clips)) source.clip = clips[static_cast<size_t>(type - 1)];
+    source.Play();
+}

@@ -1,0 +1,54 @@
+#pragma once
+
+#include <cstdint>
+
+// These codes also stand in the tables, so they are plain integers with names.
+
+struct AttType {
+    enum : int {
+        kTrue,
+        kHoly,
+        kDark,
+        kFire,
+        kLightning,
+        kFrost,
+        kPoison,
+        kPhysical,
+        // These two only colour floating texts.
+        kHealText,
+        kDodgeText,
+    };
+    static constexpr bool IsElement(int type) { return type >= kHoly && type <= kPoison; }
+};
+
+// Codes 1 to 6 are the resistances to the AttType of the same number.
+struct StatCode {
+    enum : int { kDefence = 7, kAttack, kMaxLife };
+};
+
+struct EnemyType {
+    enum : int { kStageMonster = 1, kStageBoss, kDungeonBoss, kWaveMonster, kWaveBoss, kQuestBoss = 10 };
+    static constexpr bool IsPooled(int type) { return type == kStageMonster || type == kWaveMonster; }
+    // The bosses of dungeons and realms, which pay more and drop quest items.
+    static constexpr bool IsDungeonModeBoss(int type) { return type == kDungeonBoss || type == kWaveBoss; }
+};
+
+// Why a monster was called: only the death of one of the kill chain calls the next.
+enum SpawnCause { kKillChain = 1, kWaveTimer = 2 };
+
+enum class RunMode { kStage, kQuestBoss, kDungeonChain, kSecretRealm, kRealmWaves };
+
+// The "type" of an entry of AttRun::overEquip.
+struct RunDrop {
+    enum : int { kEquipment = 1, kItem, kArtifactFragment };
+};
+
+enum HitKind { kNormalHit = 1, kCriticalHit = 2 };
+
+struct HitResult {
+    int64_t damage = 0;
+    HitKind kind = kNormalHit;
+};
+
+// The direction of a change that can be undone.
+enum AddType { kAdd = 1, kRemove = 2 };

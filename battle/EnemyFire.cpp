@@ -1,0 +1,5 @@
+#include "battle/EnemyFire.h"
+
+#include "platform/core/ComponentRegistry.h"
+
+REGISTER_COMPONENT(EnemyFire);

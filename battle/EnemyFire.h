@@ -1,0 +1,14 @@
+#pragma once
+
+#include "battle/Projectile.h"
+
+class Enemy;
+
+// A projectile or area of a monster's skill.
+// TODO(monster skills): flight, contact and on-hit effects.
+class EnemyFire final : public Projectile {
+public:
+    Ref<Enemy> fire_enemy;
+    // Damage before the target's defences.
+    int att = 0;
+};

@@ -1,0 +1,9 @@
+#pragma once
+
+#include "services/RoleButton.h"
+
+// The result panel's button: ends the run as won without waiting for the panel's timer.
+class GameOver final : public RoleButton {
+public:
+    void OnClick() override;
+};

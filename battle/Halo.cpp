@@ -1,0 +1,5 @@
+#include "battle/Halo.h"
+
+#include "platform/core/ComponentRegistry.h"
+
+REGISTER_COMPONENT(Halo);

@@ -1,0 +1,5 @@
+#include "progression/Equip.h"
+
+#include "platform/core/ComponentRegistry.h"
+
+REGISTER_COMPONENT(Equip);

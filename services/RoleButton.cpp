@@ -1,0 +1,7 @@
+#include "services/RoleButton.h"
+
+#include "platform/core/Fields.h"
+
+void RoleButton::Load(Fields& fields) {
+    fields.Read("type", type);
+}

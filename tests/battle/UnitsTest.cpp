@@ -1,0 +1,400 @@
+#include "battle/AnimDie.h"
+#include "battle/Buff.h"
+#include "battle/EnemyPool.h"
+#include "battle/Fire.h"
+#include "battle/Halo.h"
+#include "platform/anim/Animator.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Label.h"
+#include "tests/support/LevelHarness.h"
+
+namespace {
+
+using testing::HasSubstr;
+
+class Units : public LevelHarness {
+protected:
+    // The hero in contact with a monster that has no defence and plenty of life.
+    Enemy& Engage() {
+        Enter();
+        Player().dodge = 0;
+        Player().def = 0;
+        Enemy& monster = Monster();
+        monster.def = 0;
+        monster.life = monster.max_life = 100000;
+        monster.Object().SetPosition(Player().Object().Position());
+        Step();
+        return monster;
+    }
+    User& EnterWithMercenary() {
+        Enter({{"mer", {{"1", {{"att", 10}, {"def", 0}, {"life", 500}, {"war", 1}}}}}});
+        Run(1.1);
+        return At("Users/mer1").Require<User>();
+    }
+    Buff& GiveBuff(Attribute& unit, int id, int64_t value = 0, int stacks = 0) {
+        return Tool::AddBuff({.buffid = id, .bufftrans = &unit.Object(), .buff_att = value, .ceng = stacks});
+    }
+};
+
+TEST_F(Units, AMonsterWalksInFightsDiesAndReturnsToThePool) {
+    Enter();
+    Enemy& wolf = Monster();
+    const float start = wolf.Object().Position().x;
+    Run(1);
+    EXPECT_NEAR(wolf.Object().Position().x, start - 1, 1e-3);
+    ASSERT_TRUE(RunUntil([&] { return !wolf.isWalk; }));
+    EXPECT_EQ(Player().Object().Position(), At("Call").Position());
+    EXPECT_EQ(Player().enemys.size(), 1u);
+
+    // 100 against 110 defence leaves 45; the wolf's 107 against 100 leaves 57.
+    Run(1.45);
+    EXPECT_EQ(wolf.life, 110);
+    Run(0.1);
+    EXPECT_EQ(wolf.life, 65);
+    EXPECT_EQ(TextAt("Bottom/Top/Life/Image"), "943/1000");
+
+    ASSERT_TRUE(RunUntil([&] { return wolf.life == 0; }));
+    EXPECT_EQ(Saved("money"), 0) << "the kill is paid when the animation ends";
+    ASSERT_TRUE(RunUntil([&] { return !wolf.Object().IsActive(); }));
+    EXPECT_TRUE(Player().isWalk && Player().enemys.empty());
+    EXPECT_EQ(Saved("money"), 1);
+    EXPECT_EQ(Monster().Object().name, "enemy1");
+    EXPECT_EQ(At("RightBloods").ChildCount(), 1);
+}
+
+TEST_F(Units, APauseStopsUnitsAndAStunOnlyTheirAttacks) {
+    Enemy& monster = Engage();
+    monster.att = 0;
+    Player().neng = 0;
+    Player().life = 500;
+    Player().five_life = 10;
+    Controller().gameType = AttRun::kPaused;
+    Run(6);
+    EXPECT_EQ(Player().neng, 0);
+
+    Controller().gameType = AttRun::kRunning;
+    Player().dizziness.emplace_back(&GiveBuff(Player(), 5));
+    Run(5.1);
+    EXPECT_EQ(monster.life, 100000);
+    EXPECT_EQ(Player().life, 600);
+    EXPECT_EQ(TextAt("Bottom/Top/Neng/Image"), "5/100");
+}
+
+TEST_F(Units, OrdinaryAttacksAddTheirExtras) {
+    const struct {
+        const char* name;
+        std::function<void(User&)> arrange;
+        std::deque<int> rolls;
+        int64_t dealt;
+        int64_t healed = 0;
+    } cases[] = {
+        {"attack and defence shares",
+         [](User& u) { u.def = 50, u.ordinary_att = 20, u.ordinary_def = 10; },
+         {},
+         125},
+        {"second attack", [](User& u) { u.attack = 100; }, {}, 200},
+        {"elements",
+         [](User& u) {
+             u.ordinary_attribute = {{"3", 30}, {"5", 0}};
+         },
+         {},
+         130},
+        {"lifesteal is capped", [](User& u) { u.att_life = 150; }, {}, 100, 100},
+        {"equipment proc", [](User& u) { u.equip_skill_id["118"] = 1; }, {100, 100, 15}, 150, 50},
+        {"missed proc", [](User& u) { u.equip_skill_id["118"] = 1; }, {100, 100, 16}, 100},
+        {"chance heal", [](User& u) { u.ordinary_rand["artifact_13"] = 100; }, {}, 100, 100},
+        {"lightning buff", [this](User& u) { GiveBuff(u, 85, 40); }, {}, 140},
+    };
+    for (const auto& c : cases) {
+        Enemy& monster = Engage();
+        monster.att_spe = 1000;
+        Player().life = 500;
+        c.arrange(Player());
+        Rolls(101, c.rolls);
+        Run(1.6);
+        EXPECT_EQ(100000 - monster.life, c.dealt) << c.name;
+        EXPECT_EQ(Player().life - 500, c.healed) << c.name;
+    }
+}
+
+TEST_F(Units, CriticalHitsStackTheirBuffsUpToALimit) {
+    Enemy& monster = Engage();
+    Player().cri_skill = {{"155", 3}, {"213", 1}};
+    const auto critical = [&](int times) {
+        for (int i = 0; i < times; ++i) {
+            Rolls(10001, {1});
+            Player().OrdinaryAtt(monster, {.attType = AttType::kHoly});
+        }
+    };
+    critical(15);
+    EXPECT_EQ(LastNumber(), "<color=#FBFFB3>暴击-150</color>");
+    EXPECT_EQ(Player().FindBuff(155)->ceng, 5);
+    EXPECT_EQ(Player().FindBuff(213)->ceng, 15);
+    critical(1);
+    EXPECT_FALSE(Player().FindBuff(213));
+}
+
+TEST_F(Units, ARangedUnitStaysPutAndShootsWhatItsSensorSees) {
+    Enter();
+    AttRun::UpdateHeroType(Player(), Player().Object().Require("Remote"));
+    Player().att_status = AttType::kFire;
+    ASSERT_TRUE(RunUntil([this] { return At("Fire").ChildCount() > 0; }));
+    EXPECT_EQ(Player().Object().Position(), At("Users").Position());
+    const Fire& shot = At("Fire/Anim/Fire/UserFire/att26").Require<Fire>();
+    EXPECT_EQ(shot.fire_user.Get(), &Player());
+    EXPECT_EQ(shot.fire_type, AttType::kFire);
+}
+
+// The rolls are block, then dodge.
+TEST_F(Units, TheHeroTakesAHitOf1000ThroughEachDefence) {
+    const struct {
+        const char* name;
+        std::function<void(User&)> arrange;
+        int type;
+        std::deque<int> rolls;
+        int64_t taken;
+        const char* shown;
+    } cases[] = {
+        {"defence", [](User& u) { u.def = 1000; }, AttType::kPhysical, {}, 500, "-500"},
+        {"a fifth of it for elements",
+         [](User& u) { u.def = 1000, u.magic3 = 100; },
+         AttType::kFire,
+         {},
+         450,
+         "-450"},
+        {"none for true damage", [](User& u) { u.def = 1000; }, AttType::kTrue, {}, 1000, "-1000"},
+        {"block", [](User& u) { u.block = 30; }, AttType::kPhysical, {30}, 500, "-500"},
+        {"missed block", [](User& u) { u.block = 30; }, AttType::kPhysical, {31}, 1000, "-1000"},
+        {"element block", [](User& u) { u.block = 100; }, AttType::kFrost, {}, 700, "-700"},
+        {"no poison block",
+         [](User& u) { u.block = 100, u.tenacity = 400; },
+         AttType::kPoison,
+         {},
+         370,
+         "-370"},
+        {"tenacity cap", [](User& u) { u.tenacity = 400; }, AttType::kPhysical, {}, 100, "-100"},
+        {"half tenacity", [](User& u) { u.tenacity = 400; }, AttType::kTrue, {}, 550, "-550"},
+        {"dodge", [](User& u) { u.dodge = 150; }, AttType::kPhysical, {100, 90}, 0, "闪避"},
+        {"dodge cap", [](User& u) { u.dodge = 150; }, AttType::kPhysical, {100, 91}, 1000, "-1000"},
+        {"increase and reduction",
+         [](User& u) { u.att_increase = 20, u.reduction7 = 25; },
+         AttType::kPhysical,
+         {},
+         900,
+         "-900"},
+        {"invincible", [](User& u) { u.invincible = 1; }, AttType::kPhysical, {}, 0, "免疫"},
+        {"shield", [](User& u) { u.shield = 300; }, AttType::kPhysical, {}, 700, "-1000"},
+        {"doubled shield",
+         [](User& u) { u.shield = 300, u.equip_skill_id["20031"] = 1; },
+         AttType::kPhysical,
+         {},
+         400,
+         "-1000"},
+        {"mirror", [this](User& u) { GiveBuff(u, 120, 30); }, AttType::kPhysical, {}, 700, "-700"},
+        {"absorbed fire", [this](User& u) { GiveBuff(u, 153); }, AttType::kFire, {}, -1000, "+1000"},
+    };
+    for (const auto& c : cases) {
+        Enemy& monster = Engage();
+        Player().max_life = 10000;
+        Player().life = 5000;
+        c.arrange(Player());
+        Rolls(101, c.rolls);
+        Player().Injury(1000, kNormalHit, &monster, "", c.type);
+        EXPECT_EQ(5000 - Player().life, c.taken) << c.name;
+        EXPECT_THAT(LastNumber(), HasSubstr(std::string(">") + c.shown + "<")) << c.name;
+    }
+}
+
+TEST_F(Units, AMonstersTenacityAndDodgeHaveNoCap) {
+    Enemy& monster = Engage();
+    const auto hit = [&] { return monster.Injury(1000, kNormalHit, nullptr, "", AttType::kPhysical); };
+    monster.block = 100;
+    monster.tenacity = 20;
+    EXPECT_EQ(hit(), 400);
+    monster.tenacity = 150;
+    EXPECT_EQ(hit(), 1);
+    monster.dodge = 100;
+    EXPECT_EQ(hit(), 0);
+}
+
+TEST_F(Units, RevivesAreSpentInTheirOrder) {
+    Engage();
+    User& hero = Player();
+    hero.equip_skill_id["98"] = 1;
+    hero.neng = hero.max_neng = 450;
+    hero.alone_skill = {{"talent_17", 1}, {"163", 1}, {"192", 1}};
+    GiveBuff(hero, 1019);
+    std::vector<int64_t> lives;
+    for (int i = 0; i < 6; ++i) {
+        hero.Injury(i < 5 ? 5000 : 50000, kNormalHit, nullptr, "", AttType::kTrue);
+        lives.push_back(hero.life);
+        if (i == 0) {
+            EXPECT_EQ(hero.neng, 50);
+        }
+    }
+    EXPECT_EQ(lives, (std::vector<int64_t>{1, 500, 200, 200, 1000, 0}));
+    EXPECT_TRUE(hero.anim->GetBool("Die"));
+}
+
+TEST_F(Units, CounterAttacksAndReflectionsDoNotFeedEachOtherForever) {
+    Enemy& monster = Engage();
+    monster.injury_skill["45"] = 100;
+    Player().injury_skill["30"] = 100;
+    Player().OneOrdinaryAttr(monster);
+    EXPECT_EQ(Player().life, 900);
+    EXPECT_EQ(monster.life, 99800);
+}
+
+TEST_F(Units, ResourcesKeepToTheirBounds) {
+    Engage();
+    User& hero = Player();
+    hero.life = 100;
+    hero.att_treatment = 50;
+    hero.Treatment(10);
+    EXPECT_EQ(hero.life, 115);
+    hero.DelJobRun("die_treatment", 250, kAdd);
+    hero.Treatment(10);
+    EXPECT_EQ(hero.life, 115) << "a heal never hurts";
+    hero.LifeDel(500);
+    EXPECT_EQ(hero.life, 1);
+
+    hero.SkillConsume(500, User::kSpend);
+    Halo::Instance->haloSkills["enemy_64"] = 0;
+    hero.SkillConsume(5, User::kGain);
+    EXPECT_EQ(hero.neng, 3);
+    Halo::Instance->RefreshSkill();
+
+    hero.alone_skill = {{"232", 1}, {"234", 2}, {"234_num", 0}};
+    hero.ShieldHandle(5000, User::kGain);
+    hero.ShieldHandle(125, User::kSpend);
+    EXPECT_EQ(TextAt("Bottom/Top/Dun/Text"), "1875");
+    EXPECT_EQ(FillAt("Bottom/Top/Dun/Image"), 0.875f);
+    EXPECT_EQ(hero.neng, 3 + 24);
+    EXPECT_EQ(hero.alone_skill["234_num"], 5);
+
+    hero.AssassinHandle(7, User::kAddPoints);
+    hero.AssassinHandle(1, User::kSpendPoints);
+    EXPECT_TRUE(Shown("Bottom/Xing/4"));
+    EXPECT_FALSE(Shown("Bottom/Xing/5"));
+}
+
+TEST_F(Units, TheFlashEndsOnPartedUnitsAndSparesOtherTints) {
+    Enemy& monster = Engage();
+    Controller().gameType = AttRun::kPaused;
+    GameObject& body = monster.anim->Object().AddChild("Body");
+    body.Add<Image>();
+    const Image& head = body.AddChild("Head").Add<Image>();
+    Image& hero = Player().anim->Object().Require<Image>();
+    hero.color = {0, 0, 1, 1};
+
+    monster.Injury(1, kNormalHit, nullptr, "", AttType::kTrue);
+    Player().Injury(1, kNormalHit, nullptr, "", AttType::kTrue);
+    EXPECT_EQ(head.color, kRed);
+    Run(0.55);
+    EXPECT_EQ(head.color, kWhite);
+    EXPECT_EQ(hero.color, (Color{0, 0, 1, 1}));
+    Run(0.3);
+    EXPECT_EQ(At("Panels/AttText").ChildCount(), 0);
+}
+
+TEST_F(Units, TheMercenaryIsAttackedFirstAndRevivesAfterAMinute) {
+    User& mercenary = EnterWithMercenary();
+    Enemy& monster = Monster();
+    monster.life = monster.max_life = 1000000;
+    ASSERT_TRUE(RunUntil([&] { return monster.users.size() == 2; }));
+    EXPECT_EQ(monster.users[0].Get(), &Player());
+    EXPECT_EQ(monster.GetUser(), &mercenary);
+
+    monster.att = 0;
+    Kill(mercenary);
+    Run(59.8);
+    EXPECT_EQ(monster.GetUser(), &Player());
+    EXPECT_GT(FillAt("LeftBloods/#0/Red/Fh"), 0.99f);
+    Run(0.3);
+    EXPECT_EQ(mercenary.life, 500);
+    EXPECT_FALSE(Shown("LeftBloods/#0/Red/Fh"));
+    Kill(mercenary);
+    EXPECT_GT(mercenary.mer_die_time, 59) << "and it can fall again";
+}
+
+TEST_F(Units, MercenarySkillsWaitForTheirConditionAndForEachOther) {
+    User& mercenary = EnterWithMercenary();
+    const auto ready = [](int target) {
+        return Json{{"target", target}, {"life", 50}, {"max_time", 100}, {"max_time_spe", 100}};
+    };
+    mercenary.mercenarySkill = {{"1", ready(5)}, {"2", ready(1)}, {"3", ready(1)}};
+    Monster().Object().SetActive(false);
+    const auto cast = [&] {
+        std::string ids;
+        for (const auto& [id, skill] : mercenary.mercenarySkill.items())
+            ids += AttRun::IsCharged(skill) ? "" : id;
+        return ids;
+    };
+    Run(2);
+    EXPECT_EQ(cast(), "2");
+    Player().life = 500;
+    Run(1.5);
+    EXPECT_EQ(cast(), "12");
+}
+
+TEST_F(Units, AReusedMonsterRemembersNothing) {
+    Enemy& monster = Engage();
+    monster.dodge = monster.reduction0 = monster.equip_att_per = 50;
+    monster.is_call = 1;
+    GiveBuff(monster, 30);
+    monster.ShowEffect("Anim/Buff/3");
+    StartMode(0);
+
+    ASSERT_EQ(&Monster(), &monster);
+    EXPECT_EQ(monster.dodge + monster.reduction0 + static_cast<float>(monster.is_call), 0);
+    EXPECT_EQ(monster.Attack(), 107);
+    EXPECT_FALSE(monster.FindBuff(30));
+    EXPECT_FALSE(monster.Object().Child("Anim/Buff/3"));
+    EXPECT_EQ(monster.Object().Require("AnimPosition").ChildCount(), 1);
+    EXPECT_TRUE(monster.isWalk && monster.users.empty());
+}
+
+TEST_F(Units, AKillIsPaidOnceAndNotAtAllAfterItsRun) {
+    Enemy& first = Engage();
+    AnimDie& look = first.anim->Object().Require<AnimDie>();
+    look.Delete();
+    look.Delete();
+    first.GameOver();
+    EXPECT_EQ(Saved("money"), 1);
+
+    Enemy& second = Monster();
+    User& hero = Player();
+    Controller().GameOver(AttRun::kSwitched, 1, 0);
+    second.GameOver();
+    hero.GameOver();
+    EXPECT_EQ(Saved("money"), 1);
+    EXPECT_EQ(Saved("die"), 1);
+    EXPECT_EQ(Controller().dungeons_num, 1);
+}
+
+TEST_F(Units, AMonsterWithoutALookCanStillDie) {
+    Enter();
+    Kill(Controller().ProduceEnemy({{"ico", "none"}, {"life", 1}}, EnemyType::kStageMonster, kWaveTimer));
+    ExpectError("there is no look Anim/Enemy/none");
+    EXPECT_EQ(Saved("money"), 1);
+}
+
+TEST_F(Units, PoolsGrowWhenEmptyAndReuseTheLowestFreeObject) {
+    Enter();
+    Controller().gameType = AttRun::kPaused;
+    EnemyPool& pools = *EnemyPool::Instance;
+    for (int i = 0; i < 20; ++i) pools.GetPoolObject();
+    EXPECT_EQ(pools.pool.size(), 21u);
+    pools.pool[7]->SetActive(false);
+    pools.pool[3]->SetActive(false);
+    EXPECT_EQ(pools.GetPoolObject().name, "enemy3");
+
+    for (int i = 0; i < 11; ++i) pools.GetTopText("old", kWhite);
+    Run(1.1);
+    const GameObject& notice = pools.GetTopText("new", kRed);
+    EXPECT_EQ(pools.toppool.size(), 11u);
+    EXPECT_EQ(notice.name, "toptext0");
+    EXPECT_EQ(notice.Position(), At("TopTexts").Position());
+}
+
+}  // namespace

@@ -1,0 +1,140 @@
+#include "platform/audio/AudioSource.h"
+#include "platform/ui/Image.h"
+#include "services/BackGround.h"
+#include "services/DelTransform.h"
+#include "services/PlotText.h"
+#include "tests/support/LevelHarness.h"
+
+namespace {
+
+using SceneServices = LevelHarness;
+
+TEST(ToolRules, NumbersOutsideATableMeanItsPlainRow) {
+    EXPECT_EQ(Tool::GetColor(1, "t"), "t");
+    EXPECT_EQ(Tool::GetColor(7, "t"), "t");
+    EXPECT_EQ(Tool::GetColor(6, "t"), "<color=#C58C72>t</color>");
+    EXPECT_EQ(Tool::GetColor(0), kWhite);
+    EXPECT_EQ(Tool::EquipType(0), "手套");
+    EXPECT_EQ(Tool::EquipType(9), "饰品");
+    EXPECT_EQ(Tool::GetArtifactExp(4), 60);
+    EXPECT_EQ(Tool::GetArtifactExp(5), 10);
+}
+
+TEST(ToolRules, MergingSkipsOnlyTheSecondListsRepeats) {
+    EXPECT_EQ(Tool::MergeJArrays({1, 1, 2}, {2, 3, 3}), (Json{1, 1, 2, 3}));
+    EXPECT_TRUE(Tool::ContainsNumber({"1", 2}, 2));
+    EXPECT_FALSE(Tool::ContainsNumber({"1", 2}, 1));
+}
+
+TEST_F(SceneServices, TablesArriveAfterTheSceneAndAreReadAnewEachVisit) {
+    Open("Home");
+    EXPECT_TRUE(Tool::Instance->levelJob.is_null());
+    Step();
+    const Json& regions = json::Get(Tool::Instance->levelJob, "1");
+    EXPECT_EQ(json::Text(json::Get(regions, 2), "name"), "哈拉沙漠");
+    EXPECT_EQ(&json::Get(regions, "2"), &json::Get(regions, 2));
+
+    Tool::Instance->levelJob["1"]["2"]["name"] = "changed";
+    Open("Home");
+    Step();
+    EXPECT_EQ(json::Text(AttRun::Region(2), "name"), "哈拉沙漠");
+}
+
+TEST_F(SceneServices, SoundSettingsGetTheirDefaultAndSetTheClickVolume) {
+    const auto clickVolume = [this] {
+        Open("Home");
+        return At("ClickAudio").Require<AudioSource>().Volume();
+    };
+    EXPECT_EQ(clickVolume(), 0.5f);
+    EXPECT_EQ(Prefs().GetString("arrange"), R"({"arr1":{"type":1,"num":1},"arr2":{"type":1,"num":1}})");
+    const std::pair<const char*, float> cases[] = {
+        {R"({"arr1":{"type":0,"num":3}})", 0}, {R"({"arr1":{"type":1,"num":9}})", 1}, {"junk", 0.5f}};
+    for (const auto& [stored, volume] : cases) {
+        Prefs().SetString("arrange", stored);
+        EXPECT_EQ(clickVolume(), volume) << stored;
+    }
+}
+
+TEST_F(SceneServices, APromptHidesByTheEarliestTimer) {
+    Open("Home");
+    Tool::Instance->NoText("一");
+    Run(1);
+    Tool::Instance->NoText("二");
+    Run(0.45);
+    EXPECT_TRUE(Shown("Prompt"));
+    EXPECT_EQ(TextAt("Prompt"), "二");
+    Run(0.1);
+    EXPECT_FALSE(Shown("Prompt"));
+}
+
+TEST_F(SceneServices, ClearingAListRemovesOnlyMarkedRows) {
+    GameObject& list = Root().AddChild("List");
+    list.AddChild("Header");
+    list.AddChild("Row").Add<DelTransform>();
+    Tool::deleteDelGame(list);
+    EXPECT_EQ(list.Children(), std::vector{&At("List/Header")});
+}
+
+TEST_F(SceneServices, TheTypewriterRevealsCharactersAndDropsAnInterruptedLine) {
+    const Label& label = Root().Add<Label>();
+    PlotText& plot = Root().Add<PlotText>();
+    plot.spe_time = 0.1f;
+    plot.spe_text = "你好吗";
+    Step(7);
+    EXPECT_EQ(label.text, "你好");
+
+    plot.type = 1;
+    plot.spe_text = "再见";
+    Step(12);
+    EXPECT_EQ(label.text, "再见");
+    EXPECT_EQ(plot.is_end, 1) << "the last character is waited for too";
+    Step();
+    EXPECT_EQ(plot.is_end, 2);
+
+    plot.spe_text = "没有重置";
+    Run(1);
+    EXPECT_EQ(label.text, "再见");
+    plot.type = 1;
+    Step();
+    plot.Reset();
+    Run(1);
+    EXPECT_EQ(label.text, "");
+}
+
+TEST_F(SceneServices, TheBackgroundScrollsItsThemeWhilePausedAndCloseResumes) {
+    Enter();
+    Controller().gameType = AttRun::kPaused;
+    At("Panels/BossEquip").SetActive(true);
+    AttRun::BgUpdate(3);
+    Destroy(BackGround::Instance->Layer(3, 2));
+    Run(10);
+    EXPECT_FALSE(Shown("BackGround/Layers/Bg1_1"));
+    EXPECT_TRUE(Shown("BackGround/Layers/Bg3_4"));
+    EXPECT_NEAR(At("BackGround/Layers/Bg3_1").Require<Image>().offsetX, 0.1, 1e-4);
+    EXPECT_NEAR(At("BackGround/Layers/Bg3_4").Require<Image>().offsetX, 0.4, 1e-4);
+
+    Click("Panels/BossEquip/Close");
+    EXPECT_FALSE(Shown("Panels/BossEquip"));
+    EXPECT_TRUE(AttRun::IsRunning());
+}
+
+// Loading logs any unknown component, field or path, which fails the test.
+TEST_F(SceneServices, EveryShippedTemplateLoadsAndEveryPictureExists) {
+    const auto checkPictures = [this] {
+        for (const Image* image : Root().GetAllInChildren<Image>(Search::kIncludeInactive)) {
+            const std::string& path = image->sprite.path;
+            EXPECT_TRUE(path.empty() || engine->Files().Locate("img" + path.substr(3) + ".png")) << path;
+        }
+    };
+    Open("boot");
+    checkPictures();
+    Enter();
+    const std::filesystem::path folder = GAME_ASSET_DIR "/templates";
+    for (const auto& file : std::filesystem::recursive_directory_iterator(folder)) {
+        if (file.is_regular_file())
+            Instantiate(file.path().lexically_relative(folder).replace_extension().string(), Root());
+    }
+    checkPictures();
+}
+
+}  // namespace

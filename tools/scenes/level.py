@@ -1,0 +1,230 @@
+"""The "Level" scene, with the templates of its lists and notices."""
+
+from .nodes import (
+    FRIENDLY, GOLD, INSET, LEFT, LIFE, MUTED, OUTLINED, PANEL, PIXELS_PER_UNIT, SECONDARY, SHIELD, TOP_LEFT,
+    bar, button, canvas, component, counter, image, label, layout, node, overlay, panel, prompt,
+)
+
+# World units. Monsters enter just off the right edge; the fallen mercenary lies far from the lane.
+GROUND = 50 / PIXELS_PER_UNIT
+START = (-1.4, GROUND)
+RALLY = (-0.5, GROUND)
+ENTRANCE = (3.4, GROUND)
+OFF_STAGE = (0, -50)
+
+THEMES = 9
+LAYERS = 4
+COMBO_POINTS = 6
+
+# Roles, as the components' headers name them.
+TOGGLE_STAY = 10
+SAVE_AND_GO_HOME = 9
+RESUMES_BATTLE = 1
+LOOT_DETAIL = 13
+
+
+def scene():
+    clips = {f"clip{n}": f"Audio/clip{n}" for n in range(1, 7)}
+    return node(
+        "Level",
+        component("Tool", defPrompt="Panels/Prompt", attDefPrompt="AttPrompt/Prompt", clickAudio="ClickAudio"),
+        component("AudioSource", music=True),
+        component("AttRun", defprompt="Panels", toptra="TopUi", city="City", tasktra="FieldEvent"),
+        component("Halo"),
+        component("DayExp"),
+        component("AudioAtt", audioTra="BattleAudio", **clips),
+        component("EnemyPool", enemyTemplate="Att/Enemy", enemyPools="EnemyPool", topText="Att/TopText", topTexts="TopTexts"),
+        node("ClickAudio", component("AudioSource", clip="Audio/click")),
+        node("BattleAudio", component("AudioSource")),
+        background(),
+        node("BossPool", at=ENTRANCE),
+        node("EnemyPool", at=ENTRANCE),
+        node("Users", at=START),
+        node("Call", at=RALLY),
+        node("Die", at=OFF_STAGE),
+        node("Fire"),
+        canvas("Top", label("Text", font=30, style=OUTLINED, at=(0, 525))),
+        side_bars("LeftBloods", -262),
+        side_bars("RightBloods", 262),
+        boss_bar(),
+        bottom(),
+        canvas("Left", potion_slot("DrugRed", -305), potion_slot("DrugBlue", -210)),
+        node("TopTexts", at=(0, 2.75)),
+        panels(),
+        canvas("City", active=False),
+        field_event(),
+        top_interface(),
+        canvas("AttPrompt", prompt("Prompt", at=(0, 120))),
+    )
+
+
+def background():
+    layers = [
+        image(f"Bg{theme}_{depth}", f"Img/Bg/Map/{theme}_{depth}", size=(720, 640), active=theme == 1)
+        for theme in range(1, THEMES + 1)
+        for depth in range(1, LAYERS + 1)
+    ]
+    return canvas("BackGround", component("BackGround", bg="Layers", bgType=2), node("Layers", *layers, at=(0, 240)))
+
+
+def side_bars(name, x):
+    column = component("Layout", kind="vertical", spacing=(0, 6), scrolls=True)
+    return canvas(name, column, size=(180, 200), at=(x / PIXELS_PER_UNIT, 300 / PIXELS_PER_UNIT))
+
+
+def chip(name, text, **keys):
+    return image(name, "Img/Ui/panel", label("Text", text, font=22), color="#000000A0", size=(130, 40), **keys)
+
+
+def boss_bar():
+    def stat(name, caption, x):
+        value = label("Text", font=22, style={**LEFT, **OUTLINED}, size=(150, 30), at=(105, 0))
+        return node(name, label("Caption", caption, font=22, color=GOLD, style=OUTLINED), value, at=(x, 418))
+
+    width = (400, 30)
+    return canvas(
+        "DungeonNum",
+        label("Name", font=26, color=GOLD, style=OUTLINED, at=(0, 488)),
+        bar("Red", INSET, bar("Image", LIFE, size=width), label("Num", font=22, style=OUTLINED), size=width, at=(0, 454)),
+        stat("Att", "攻击", -150),
+        stat("Def", "防御", 50),
+        chip("BossEquip", "首领掉落", at=(280, 454), active=False),
+        chip("SecretTrait", "秘境词缀", at=(-280, 454), active=False),
+        active=False,
+    )
+
+
+def bottom():
+    width = (560, 38)
+
+    def gauge(name, caption, color, y):
+        value = bar("Image", color, label("Text", font=24, style=OUTLINED), size=width)
+        return bar(name, INSET, value, label("Caption", caption, color=MUTED, at=(-326, 0)), size=width, at=(50, y))
+
+    stats = node(
+        "Top",
+        gauge("Life", "生命", LIFE, -130),
+        bar(
+            "Dun", SHIELD, bar("Image", "#FFE9A0C0", size=(560, 12), fill=0), label("Text", font=18, style=OUTLINED, at=(250, 0)),
+            size=(560, 12), at=(50, -105), active=False,
+        ),
+        gauge("Neng", "能量", "#3F86D9", -184),
+        label("ExpCaption", "经验", color=MUTED, at=(-276, -240)),
+        label("ExpLv", "0", color="#DE5BD1", style=LEFT, size=(280, 36), at=(-90, -240)),
+        label("Tn", style={"align": "right"}, size=(240, 36), at=(210, -240)),
+    )
+    stars = [
+        image(str(n), "Img/Ui/circle", color=GOLD, size=(22, 22), at=(30 * n - 105, -56), active=False)
+        for n in range(1, COMBO_POINTS + 1)
+    ]
+    return canvas(
+        "Bottom",
+        image("Board", None, color=PANEL, size=(720, 560), at=(0, -360)),
+        stats,
+        node("Xing", *stars),
+        layout("Tasks", "horizontal", spacing=(4, 0), size=(692, 52), at=(0, -305)),
+        node("Btm", image("Tray", "Img/Ui/panel", color=INSET, size=(692, 170), at=(0, -432)),
+             layout("Skills", "grid", size=(672, 150), at=(0, -432))),
+        button("Gd", "留在此关", component("UserPanel", type=TOGGLE_STAY), size=(216, 76), at=(238, -578)),
+        node(
+            "Btn",
+            button("GoHome", "保存并返回", component("Dungeons", type=SAVE_AND_GO_HOME), color=SECONDARY, size=(216, 76), at=(-238, -578)),
+            label("Mercenary", "佣兵出战中", color=FRIENDLY, at=(0, -578), active=False),
+        ),
+    )
+
+
+def potion_slot(name, x):
+    icon = (64, 64)
+    return image(
+        name, "Img/Ui/panel", component("Button"), component("Drug"),
+        image("Image", "Img/Bg/yj", look={"index": 0}, size=icon),
+        image("Cooldown", None, label("Text", style=OUTLINED), color="#000000A0", look={"fillMethod": "radial", "fill": 0}, size=icon),
+        label("Num", font=20, style=OUTLINED, at=(20, -26)),
+        color=INSET, size=(80, 80), at=(x, -30), active=False,
+    )
+
+
+def item_detail():
+    return panel("EquipContent", layout("Center", "vertical", size=(440, 400)), color=INSET, size=(480, 440), active=False)
+
+
+def panels():
+    material_detail = panel(
+        "Knapsack", label("Name", color=GOLD, at=(0, 70)), label("Describe", style=TOP_LEFT, size=(440, 130), at=(0, -30)),
+        color=INSET, size=(480, 220), active=False,
+    )
+    result = panel(
+        "GameOver",
+        label("Heading", "战斗胜利", font=44, color=GOLD, at=(0, 135)),
+        layout("Center", "grid", scrolls=True, size=(520, 168), at=(0, 5)),
+        button("Btn", "继续", component("GameOver", type=1), at=(0, -132)),
+        item_detail(),
+        material_detail,
+        color="#232838E8", size=(580, 380), at=(0, 200), active=False,
+    )
+    catalogue = panel(
+        "BossEquip",
+        label("Heading", "首领掉落", font=36, color=GOLD, at=(0, 250)),
+        layout("Equips", "grid", size=(520, 400)),
+        node("Page", label("Num", "1/1"), at=(0, -250)),
+        button("Close", "×", component("Close", type=RESUMES_BATTLE), color=SECONDARY, size=(64, 64), font=40, at=(246, 256)),
+        item_detail(),
+        size=(580, 600), active=False,
+    )
+    # Floating numbers move in world units, so their parent undoes the canvas's scale.
+    return canvas("Panels", node("AttText", scale=(PIXELS_PER_UNIT,) * 2), result, catalogue, prompt("Prompt"))
+
+
+def field_event():
+    width = (440, 30)
+    return canvas(
+        "FieldEvent",
+        panel("Window", size=(560, 320)),
+        node("Num1", node("Btns", button("Btn1", "采集", component("Task"), at=(0, -90)))),
+        bar("Num2", INSET, bar("Neng", FRIENDLY, size=width, fill=0), size=width),
+        active=False,
+    )
+
+
+def top_interface():
+    portrait = {"size": (280, 280), "at": (190, -20)}
+    speech = label("Text", "", component("PlotText"), font=30, style=TOP_LEFT, size=(620, 170), at=(0, 50))
+    buttons = node(
+        "Btns",
+        button("BoxBtn", "", component("Box"), size=(200, 76), at=(210, 0), active=False),
+        button("Image", "离开", color=SECONDARY, size=(200, 76), at=(-210, 0), active=False),
+        at=(0, -105),
+    )
+    return canvas(
+        "TopUi",
+        image("Bar", None, color=PANEL, size=(720, 80), at=(0, 600)),
+        node("TopMoney", counter("Money", "Img/Ui/coin", (-226, 600)), counter("Masonry", "Img/Ui/diamond", (226, 600))),
+        overlay(
+            "Task",
+            image("Right", "Img/Bg/Mercenary/1", **portrait),
+            image("Right2", "Img/Bg/Task/6", active=False, **portrait),
+            panel("Bottom", speech, buttons, size=(680, 330), at=(0, -325)),
+        ),
+        overlay("Load", label("Text", "加载中…", font=36)),
+    )
+
+
+def side_bar(color, *extras):
+    size = (180, 28)
+    fills = [bar("Green", color, size=size), *(bar(name, tint, size=size, fill=0, active=shown) for name, tint, shown in extras)]
+    return node("Bar", component("Anim"), bar("Red", INSET, *fills, label("Text", font=20, style=OUTLINED), size=size), size=size)
+
+
+def templates():
+    return {
+        "Att/Sideline/LeftBlood": side_bar(FRIENDLY, ("Shield", SHIELD, True), ("Fh", GOLD, False)),
+        "Att/Sideline/RightBlood": side_bar(LIFE),
+        "Att/Sideline/Task": button("Task", "", component("Task"), color=SECONDARY, size=(112, 52), font=22),
+        "Att/OverEquip": image(
+            "OverEquip", "Img/Ui/panel", component("Button"), component("Equip", type=LOOT_DETAIL), component("DelTransform"),
+            image("EquipImg", None, size=(64, 64)),
+            color=INSET, size=(80, 80),
+        ),
+        "Att/TopText": label("TopText", "", component("TopText"), font=0.2, style=OUTLINED),
+    }

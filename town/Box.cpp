@@ -1,0 +1,25 @@
+#include "town/Box.h"
+
+#include "battle/AttRun.h"
+#include "platform/core/ComponentRegistry.h"
+#include "services/HeroSave.h"
+#include "town/StaticMercenary.h"
+#include "town/StaticTask.h"
+
+REGISTER_COMPONENT(Box);
+
+void Box::OnClick() {
+    if (type == kHireFirstMercenary) FirstOneTask();
+}
+
+void Box::FirstOneTask() {
+    HeroSave::Change([](Json& user) {
+        user["die"] = 1;
+        // A fresh record would wipe the strengthening and equipment of one already hired.
+        if (json::Has(json::Get(user, "mer"), "1")) return;
+        StaticMercenary::SaveMercenary(user, "1");
+        user["mer"]["1"]["war"] = 1;
+    });
+    StaticTask::CloseTask(AttRun::Instance->toptra->Require("Task"));
+    AttRun::Instance->GameOver(AttRun::kSwitched, 0, 0);
+}

@@ -1,0 +1,5 @@
+#include "town/DayExp.h"
+
+#include "platform/core/ComponentRegistry.h"
+
+REGISTER_COMPONENT(DayExp);

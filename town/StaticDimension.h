@@ -1,0 +1,8 @@
+#pragma once
+
+// Rules of stunts and career-skill offers.
+class StaticDimension {
+public:
+    // Fills the stunt list of the new-hero screen, once.
+    static void StuntList();
+};
