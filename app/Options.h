@@ -1,0 +1,26 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <span>
+#include <string>
+
+// The game's command line.
+struct Options {
+    static const char* const kUsage;
+
+    // Throws std::invalid_argument saying what is wrong.
+    static Options Parse(std::span<char* const> arguments);
+
+    bool help = false;
+    bool headless = false;
+    std::filesystem::path dataDir;
+    std::filesystem::path assetDir = GAME_ASSET_DIR;
+    std::string server = GAME_SERVER_URL;
+    std::string scene = "boot";
+    std::optional<uint32_t> seed;
+    std::optional<double> seconds;
+    std::optional<std::filesystem::path> script;
+    std::optional<std::filesystem::path> screenshot;
+};

@@ -1,0 +1,101 @@
+#include <chrono>
+#include <cinttypes>
+#include <cstdio>
+#include <random>
+
+#include "app/Options.h"
+#include "platform/backend/headless/Headless.h"
+#include "platform/backend/sdl/Screenshot.h"
+#include "platform/backend/sdl/Window.h"
+#include "platform/core/Engine.h"
+#include "platform/io/File.h"
+#include "platform/io/Log.h"
+#include "platform/net/CurlTransport.h"
+
+namespace {
+
+constexpr int kFailure = 1;
+constexpr int kBadUsage = 2;
+// Time for the script's last click to have its effect.
+constexpr double kSecondsAfterScript = 3;
+
+Preferences OpenPreferences(const std::filesystem::path& dataDir) {
+    // Private, because it holds the account's credentials.
+    if (std::filesystem::create_directories(dataDir)) {
+        std::filesystem::permissions(dataDir, std::filesystem::perms::owner_all);
+    }
+    const std::filesystem::path file = dataDir / "prefs.sqlite";
+    try {
+        return Preferences::Open(file);
+    } catch (const std::runtime_error& error) {
+        throw std::runtime_error(
+            "cannot read the saved game " + file.string() + " (" + error.what() +
+            "). It has been left untouched: restore it, or move it away to start afresh.");
+    }
+}
+
+InputScript ReadScript(const std::optional<std::filesystem::path>& file) {
+    if (!file) return {};
+    const std::optional<std::string> source = ReadFile(*file);
+    if (!source) throw std::runtime_error("cannot read the script " + file->string());
+    return InputScript(*source);
+}
+
+void OpenFirstScene(Engine& engine, const Options& options) {
+    if (!engine.OpenScene(options.scene)) throw std::runtime_error("cannot open the scene " + options.scene);
+}
+
+void RunHeadless(Engine& engine, const Options& options, InputScript& script) {
+    const auto start = std::chrono::steady_clock::now();
+    OpenFirstScene(engine, options);
+    Headless::Run(engine, options.seconds.value_or(script.EndTime() + kSecondsAfterScript), script);
+    const std::chrono::duration<double> wall = std::chrono::steady_clock::now() - start;
+    std::printf("%" PRIu64 " frames, %.1f s of game time in %.3f s of wall time, ending in scene %s\n",
+                engine.Frame(), engine.Time(), wall.count(), engine.SceneName().c_str());
+    if (options.screenshot && !SaveScreenshot(engine, *options.screenshot)) {
+        throw std::runtime_error("cannot write the screenshot " + options.screenshot->string());
+    }
+}
+
+void RunInWindow(Engine& engine, const Options& options, InputScript& script) {
+    Window window(engine, "放置勇者");
+    OpenFirstScene(engine, options);
+    window.Run([&] {
+        script.Play(engine);
+        return !options.seconds || engine.Time() < *options.seconds;
+    });
+}
+
+int Run(const Options& options) {
+    InputScript script = ReadScript(options.script);
+    Engine engine({.assetFolders = {options.assetDir},
+                   .preferences = OpenPreferences(options.dataDir),
+                   .http = std::make_unique<CurlTransport>(options.server),
+                   .seed = options.seed.value_or(std::random_device()())});
+    options.headless ? RunHeadless(engine, options, script) : RunInWindow(engine, options, script);
+    // Gives an upload that is under way the chance to arrive.
+    engine.Http()->Finish(std::chrono::seconds(2));
+    return script.Failures() == 0 ? 0 : kFailure;
+}
+
+}  // namespace
+
+int main(int argc, char* argv[]) {
+    Options options;
+    try {
+        options = Options::Parse({argv + 1, argv + argc});
+    } catch (const std::invalid_argument& error) {
+        std::fprintf(stderr, "%s\n\n%s", error.what(), Options::kUsage);
+        return kBadUsage;
+    }
+    if (options.help) {
+        std::fputs(Options::kUsage, stdout);
+        return 0;
+    }
+    try {
+        return Run(options);
+    } catch (const std::exception& error) {
+        Log::Error(error.what());
+        return kFailure;
+    }
+}

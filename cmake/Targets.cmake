@@ -1,0 +1,30 @@
+# Every .cpp file directly inside the given folders.
+function(sources_in result)
+  list(TRANSFORM ARGN APPEND "/*.cpp" OUTPUT_VARIABLE patterns)
+  file(GLOB files CONFIGURE_DEPENDS ${patterns})
+  set(${result} ${files} PARENT_SCOPE)
+endfunction()
+
+# A library whose files are all linked, used or not: components register themselves from their
+# own files, and a plain static library would drop those that only an asset names.
+function(add_component_library name)
+  cmake_parse_arguments(ARG "" "" "FOLDERS;PUBLIC;PRIVATE" ${ARGN})
+  sources_in(files ${ARG_FOLDERS})
+  add_library(${name}_objects OBJECT ${files})
+  target_link_libraries(${name}_objects PUBLIC ${ARG_PUBLIC} PRIVATE ${ARG_PRIVATE})
+  add_library(${name} INTERFACE)
+  # CMake counts a precompiled header among the objects, which the linker cannot read.
+  set(objects "$<FILTER:$<TARGET_OBJECTS:${name}_objects>,EXCLUDE,gch$>")
+  target_link_libraries(${name} INTERFACE ${name}_objects ${objects} ${ARG_PUBLIC})
+endfunction()
+
+# A GoogleTest program made of the given folders, each test known to CTest.
+function(add_test_suite name)
+  cmake_parse_arguments(ARG "" "" "FOLDERS;LINK" ${ARGN})
+  find_package(GTest REQUIRED)
+  include(GoogleTest)
+  sources_in(files ${ARG_FOLDERS})
+  add_executable(${name} ${files})
+  target_link_libraries(${name} PRIVATE ${ARG_LINK} GTest::gmock GTest::gtest_main)
+  gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 600)
+endfunction()

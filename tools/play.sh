@@ -1,0 +1,19 @@
+#!/usr/bin/env bash
+# play.sh BIN_DIR [game options]: runs the game with a local server that lasts as long as the game.
+set -euo pipefail
+
+bin=$1
+shift
+data=${XDG_DATA_HOME:-$HOME/.local/share}/idle-rpg
+(umask 077 && mkdir -p "$data")
+
+# On any free port, so that nothing else on this machine can be in the way.
+exec 3< <(exec "$bin/game-server" --listen 127.0.0.1:0 --db "$data/server.sqlite")
+server=$!
+trap 'kill "$server" 2>/dev/null || true' EXIT
+if ! read -r -t 30 greeting <&3; then
+  echo "The local game server did not start." >&2
+  exit 1
+fi
+
+"$bin/game" --server "${greeting#listening on }" "$@"
