@@ -21,13 +21,15 @@ bench: build/release/build.ninja
 	$(BIN)/server_bench
 
 # The tables come first: scenes and art are made from them.
-assets: setup
+assets:
+	@tools/setup.sh python3-pil
 	tools/gen_tables.py
 	tools/gen_scenes.py
 	tools/gen_art.py
 	tools/gen_audio.py
 
 format:
+	@tools/setup.sh clang-format
 	git ls-files -co --exclude-standard '*.h' '*.cpp' | xargs clang-format -i
 
 setup:

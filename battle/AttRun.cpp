@@ -14,7 +14,6 @@
 #include "services/GameServer.h"
 #include "services/HeroSave.h"
 #include "services/PublicText.h"
-#include "services/TableLoader.h"
 #include "services/Tool.h"
 #include "town/DayExp.h"
 #include "town/StaticMercenary.h"
@@ -44,9 +43,9 @@ void AttRun::Load(Fields& fields) {
 void AttRun::Awake() {
     Instance = this;
     Engine::Current().KeepAwake();
-    StartRoutine(LoadTable("/Json/Speciality.json", &specialityJob));
-    StartRoutine(LoadTable("/Json/Task.json", &taskJob));
-    StartRoutine(LoadTable("/Json/Mercenary.json", &mercenaryJob));
+    StartRoutine(StartGet_Speciality("/Json/Speciality.json"));
+    StartRoutine(StartGet_Task("/Json/Task.json"));
+    StartRoutine(StartGet_Mercenary("/Json/Mercenary.json"));
     StartRoutine(GetUserAd());
 }
 

@@ -7,6 +7,7 @@
 #include "platform/core/Engine.h"
 #include "platform/io/Json.h"
 #include "services/ServerReplies.h"
+#include "services/TableLoader.h"
 
 class Enemy;
 class User;
@@ -169,6 +170,10 @@ private:
     };
 
     GameObject& At(std::string_view path) const { return Object().Require(path); }
+
+    Routine StartGet_Speciality(std::string path) { return LoadTable(std::move(path), &specialityJob); }
+    Routine StartGet_Task(std::string path) { return LoadTable(std::move(path), &taskJob); }
+    Routine StartGet_Mercenary(std::string path) { return LoadTable(std::move(path), &mercenaryJob); }
 
     void RunTimers(float dt);
     bool TablesLoaded() const;

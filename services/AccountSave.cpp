@@ -37,7 +37,3 @@ void AccountSave::Write(Json account) {
     }
     prefs.SetDocument(pref::kUserSystem, std::move(account));
 }
-
-void AccountSave::CreateIfAbsent() {
-    if (!Prefs().HasKey(pref::kUserSystem)) Write(Default());
-}

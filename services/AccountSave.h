@@ -16,7 +16,4 @@ public:
         edit(account);
         Write(std::move(account));
     }
-
-    // Stores the default on a device that has no account save yet.
-    static void CreateIfAbsent();
 };

@@ -19,6 +19,10 @@ void HomeLogin::Awake() {
     StartRoutine(GetVersion());
 }
 
+void HomeLogin::UserInitialization() {
+    if (!Prefs().HasKey(pref::kUserSystem)) AccountSave::Write(AccountSave::Default());
+}
+
 void HomeLogin::Login() {
     Object().Require("Login").SetActive(true);
 }
@@ -41,7 +45,7 @@ Routine HomeLogin::GetVersion() {
         Object().Require("Version").SetActive(true);
     } else {
         if (Prefs().GetString(pref::kUsername).empty()) {
-            AccountSave::CreateIfAbsent();
+            UserInitialization();
             // Waited for, because the switch would end the request, and "Home" uploads under the name.
             co_await GetVemo();
         }

@@ -14,6 +14,8 @@ public:
     void Load(Fields& fields) override;
     void Awake() override;
 
+    // Stores the default account save, unless the device has one.
+    static void UserInitialization();
     // Opens the registration and login panel.
     void Login();
     void NoText(std::string text, GameObject* prompt = nullptr);

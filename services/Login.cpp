@@ -5,7 +5,6 @@
 #include "platform/core/Fields.h"
 #include "platform/io/Text.h"
 #include "platform/ui/InputField.h"
-#include "services/AccountSave.h"
 #include "services/GameServer.h"
 #include "services/Home.h"
 #include "services/HomeLogin.h"
@@ -49,7 +48,7 @@ void Login::noText(std::string text, GameObject* prompt) {
 }
 
 Routine Login::UserLogin(std::string user_name, std::string password, Role loginType) {
-    if (loginType == kRegister) AccountSave::CreateIfAbsent();
+    if (loginType == kRegister) HomeLogin::UserInitialization();
     const HttpRequest request = loginType == kRegister ? GameServer::Register(user_name, password)
                                                        : GameServer::LogIn(user_name, password);
     const HttpReply reply = co_await request;

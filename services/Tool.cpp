@@ -14,7 +14,6 @@
 #include "services/Prompt.h"
 #include "services/PublicText.h"
 #include "services/SoundSettings.h"
-#include "services/TableLoader.h"
 
 REGISTER_COMPONENT(Tool);
 
@@ -66,11 +65,11 @@ void Tool::Load(Fields& fields) {
 
 void Tool::Awake() {
     Instance = this;
-    StartRoutine(LoadTable("/Json/Level.json", &levelJob));
-    StartRoutine(LoadTable("/Json/Enemy.json", &enemyJob));
-    StartRoutine(LoadTable("/Json/User.json", &userJob));
-    StartRoutine(LoadTable("/Json/Equip.json", &equipJob));
-    StartRoutine(LoadTable("/Json/Talent.json", &talentJob));
+    StartRoutine(StartGet_Level("/Json/Level.json"));
+    StartRoutine(StartGet_Enemy("/Json/Enemy.json"));
+    StartRoutine(StartGet_User("/Json/User.json"));
+    StartRoutine(StartGet_Equip("/Json/Equip.json"));
+    StartRoutine(StartGet_Talent("/Json/Talent.json"));
     RefreshTop();
     const SoundSettings arrange = SoundSettings::Read();
     if (!Prefs().HasKey(pref::kArrange)) arrange.Write();

@@ -7,6 +7,7 @@
 #include "platform/core/GameObject.h"
 #include "platform/io/Json.h"
 #include "platform/ui/Sprite.h"
+#include "services/TableLoader.h"
 
 class Buff;
 struct BuffOrder;
@@ -81,6 +82,12 @@ public:
     SpriteSheet skill_ico{"Img/Bg/ico"};
 
 private:
+    Routine StartGet_Level(std::string path) { return LoadTable(std::move(path), &levelJob); }
+    Routine StartGet_Enemy(std::string path) { return LoadTable(std::move(path), &enemyJob); }
+    Routine StartGet_User(std::string path) { return LoadTable(std::move(path), &userJob); }
+    Routine StartGet_Equip(std::string path) { return LoadTable(std::move(path), &equipJob); }
+    Routine StartGet_Talent(std::string path) { return LoadTable(std::move(path), &talentJob); }
+
     Routine ReturnHome(ReturnType returnType);
     Routine LoadUsers();
     Routine SwitchUserGo(std::string id);

@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Installs the Debian packages that building, playing and testing need, if any are missing.
+# setup.sh [further packages]: installs whichever Debian packages the project needs and lacks.
 set -euo pipefail
 
 packages=(
@@ -8,7 +8,8 @@ packages=(
   nlohmann-json3-dev libsqlite3-dev libcurl4-openssl-dev libcpp-httplib-dev libsodium-dev
   libssl-dev zlib1g-dev libbrotli-dev
   libgtest-dev libgmock-dev libbenchmark-dev
-  python3 python3-pil
+  python3
+  "$@"
 )
 
 missing=()
