@@ -17,8 +17,14 @@ std::optional<std::filesystem::path> Assets::Locate(std::string_view name) const
     return std::nullopt;
 }
 
-std::optional<std::string> Assets::ReadData(std::string_view path) const {
-    return Read("data" + std::string(path));
+Json Assets::ReadJson(const std::string& name) const {
+    const auto file = Locate(name);
+    const std::optional<std::string> text = file ? ReadFile(*file) : std::nullopt;
+    std::string why = file ? "the file cannot be read" : "no such file";
+    if (std::optional<Json> object = text ? json::ParseObject(*text, &why) : std::nullopt)
+        return std::move(*object);
+    Log::Error(name + ": " + why);
+    return nullptr;
 }
 
 bool Assets::HasTemplate(std::string_view name) const {
@@ -27,21 +33,10 @@ bool Assets::HasTemplate(std::string_view name) const {
     return known != trees_.end() ? known->second.has_value() : Locate(file).has_value();
 }
 
-std::optional<std::string> Assets::Read(std::string_view name) const {
-    const auto file = Locate(name);
-    return file ? ReadFile(*file) : std::nullopt;
-}
-
 const Assets::Tree* Assets::LoadTree(const std::string& file) {
     const auto [entry, isNew] = trees_.try_emplace(file);
     if (isNew) {
-        std::string why = "no such file";
-        const std::optional<std::string> text = Read(file);
-        if (std::optional<Json> root = text ? json::ParseObject(*text, &why) : std::nullopt) {
-            entry->second = Tree{file, std::move(*root)};
-        } else {
-            Log::Error(file + ": " + why);
-        }
+        if (Json root = ReadJson(file); !root.is_null()) entry->second = Tree{file, std::move(root)};
     }
     return entry->second ? &*entry->second : nullptr;
 }

@@ -24,8 +24,8 @@ public:
     // Where a file such as "img/Bg/ico.png" is. Names are partly built from saves and server
     // replies, so one that would lead out of the folders is not found.
     std::optional<std::filesystem::path> Locate(std::string_view name) const;
-    // A file of the data folder, such as "/Json/Level.json".
-    std::optional<std::string> ReadData(std::string_view path) const;
+    // The JSON object in such a file. Null, with a log line, when it is missing or malformed.
+    Json ReadJson(const std::string& name) const;
 
     // Parsed once. Null, with a log line, when the file is missing or malformed.
     const Tree* Scene(std::string_view name) { return LoadTree("scenes/" + std::string(name) + ".json"); }
@@ -36,7 +36,6 @@ private:
     static std::string TemplateFile(std::string_view name) {
         return "templates/" + std::string(name) + ".json";
     }
-    std::optional<std::string> Read(std::string_view name) const;
     const Tree* LoadTree(const std::string& file);
 
     std::vector<std::filesystem::path> folders_;

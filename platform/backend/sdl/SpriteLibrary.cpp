@@ -7,7 +7,6 @@
 #include <cmath>
 
 #include "platform/backend/sdl/ResourceFile.h"
-#include "platform/io/File.h"
 #include "platform/io/Log.h"
 
 namespace {
@@ -64,16 +63,8 @@ std::array<SDL_Rect, 9> NineSlices(SDL_Rect whole, int border) {
 
 }  // namespace
 
-SpriteLibrary::SpriteLibrary(const Assets& assets) : assets_(assets) {
-    const std::string name = "img/sheets.json";
-    const auto file = assets.Locate(name);
-    std::string why = "no such file";
-    if (auto sheets = file ? json::ParseObject(ReadFile(*file).value_or(""), &why) : std::nullopt) {
-        sheets_ = std::move(*sheets);
-    } else {
-        Log::ErrorOnce(name + ": " + why);
-    }
-}
+SpriteLibrary::SpriteLibrary(const Assets& assets)
+    : assets_(assets), sheets_(assets.ReadJson("img/sheets.json")) {}
 
 sdl::Surface SpriteLibrary::Render(const Sprite& sprite, int width, int height, float zoom, sdl::Pixel tint) {
     SDL_Surface* picture = Picture(sprite.path);
