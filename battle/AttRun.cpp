@@ -206,8 +206,7 @@ void AttRun::BuildRun() {
 Routine AttRun::GetUserAd() {
     const HttpReply reply = co_await GameServer::GetDailyCounters();
     if (reply.failed) co_return;
-    if (const auto counters = DailyCounters::Parse(reply.text))
-        static_cast<DailyCounters&>(*this) = *counters;
+    if (const auto counters = DailyCounters::Parse(reply.text)) SetCounters(*counters);
 }
 
 Routine AttRun::MerRun(Json user, int run_number) {

@@ -37,6 +37,8 @@ public:
     RunMode Mode() const;
     bool IsDungeonMode() const { return dungeons_num >= 1; }
     bool IsRealm() const { return dungeons_num > kLastDungeon; }
+    // Today's uses, as the server last counted them.
+    void SetCounters(const DailyCounters& counters) { static_cast<DailyCounters&>(*this) = counters; }
     // Changes whenever a run ends, so that late events of an old run can be told.
     int RunNumber() const { return run_number_; }
 

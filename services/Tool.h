@@ -58,6 +58,10 @@ public:
     static bool ContainsNumber(const Json& array, int number);
     static Json MergeJArrays(const Json& array1, const Json& array2);
 
+    // Counted daily uses (ToolAds.cpp): counts the use that "adtype" names, on the server, then pays
+    // for it.
+    void Adsave();
+
     // Heroes on the server (ToolHeroes.cpp).
     enum ReturnType { kStay = 1, kGoHome = 2 };
     void SaveUser(ReturnType returnType);
@@ -87,6 +91,8 @@ private:
     Routine StartGet_User(std::string path) { return LoadTable(std::move(path), &userJob); }
     Routine StartGet_Equip(std::string path) { return LoadTable(std::move(path), &equipJob); }
     Routine StartGet_Talent(std::string path) { return LoadTable(std::move(path), &talentJob); }
+
+    Routine SaveUserNum(int type);
 
     Routine ReturnHome(ReturnType returnType);
     Routine LoadUsers();

@@ -2,12 +2,14 @@
 
 #include "platform/anim/Animator.h"
 #include "platform/core/TreeBuilder.h"
+#include "platform/net/PlaceholderVideo.h"
 #include "platform/ui/Layout.h"
 
 Engine::Engine(Setup setup)
     : assets_(std::move(setup.assetFolders)),
       preferences_(std::move(setup.preferences)),
       http_(std::move(setup.http)),
+      videos_(setup.videos ? std::move(setup.videos) : std::make_unique<PlaceholderVideo>()),
       random_(setup.seed) {
     if (current_) throw std::logic_error("only one engine can run at a time");
     current_ = this;
@@ -22,6 +24,7 @@ void Engine::Step(float dt) {
     ++frame_;
     time_ += dt;
     if (http_) http_->Poll();
+    videos_->Poll(dt);
     input_.Dispatch(*root_);
 
     StartNewComponents();

@@ -16,6 +16,7 @@
 #include "platform/io/Random.h"
 #include "platform/io/WallClock.h"
 #include "platform/net/Http.h"
+#include "platform/net/RewardedVideoService.h"
 #include "platform/physics/Contacts.h"
 #include "platform/ui/Input.h"
 
@@ -28,6 +29,8 @@ public:
         Preferences preferences = Preferences::InMemory();
         // Without one every request fails, as on a phone with no network.
         std::unique_ptr<HttpTransport> http;
+        // Without one, the desktop's stand-in.
+        std::unique_ptr<RewardedVideoService> videos;
         uint32_t seed = 0;
     };
 
@@ -37,7 +40,8 @@ public:
     ~Engine();
     static Engine& Current() { return *current_; }
 
-    // One frame: input, updates, routines, contacts, animation, destroys, scene switch, layout.
+    // One frame: replies and videos, input, updates, routines, contacts, animation, destroys, scene
+    // switch, layout.
     void Step(float dt);
     uint64_t Frame() const { return frame_; }
     double Time() const { return time_; }
@@ -61,6 +65,7 @@ public:
     Input& Controls() { return input_; }
     Scheduler& Routines() { return scheduler_; }
     HttpTransport* Http() { return http_.get(); }
+    RewardedVideoService& Videos() { return *videos_; }
     // Null while the game is silent. The backend that sets a device also takes it away again.
     AudioDevice* Audio() { return audio_; }
     void SetAudio(AudioDevice* device) { audio_ = device; }
@@ -82,6 +87,7 @@ private:
     Assets assets_;
     Preferences preferences_;
     std::unique_ptr<HttpTransport> http_;
+    std::unique_ptr<RewardedVideoService> videos_;
     Random random_;
     WallClock clock_;
     AudioDevice* audio_ = nullptr;

@@ -36,6 +36,13 @@ class Programs(unittest.TestCase):
     def device_hero(self):
         return json.loads(self.query("prefs.sqlite", "SELECT value FROM prefs WHERE key = 'user'")[0])
 
+    def diamonds(self):
+        """As the game reads them: none stored means none."""
+        return sum(self.query("prefs.sqlite", "SELECT value FROM prefs WHERE key = 'masonry'"))
+
+    def account(self):
+        return json.loads(self.query("prefs.sqlite", "SELECT value FROM prefs WHERE key = 'user_system'")[0])
+
     def server_heroes(self):
         return [json.loads(save) for save in self.query("server.sqlite", "SELECT save FROM heroes")]
 
@@ -52,6 +59,17 @@ class Programs(unittest.TestCase):
         self.assertGreater(hero["barrier_num"], 5)
         self.assertTrue(0 < uploaded["exp"] < hero["exp"])
         self.assertTrue(0 < uploaded["money"] < hero["money"])
+
+    def test_a_free_player_watches_ads_within_the_daily_limits(self):
+        self.play("--script", TOOLS / "scripts/new-hero.txt")
+        self.play("--scene", "Level", "--seconds", "200", "--script", TOOLS / "scripts/hire-mercenary.txt")
+        hero, diamonds = self.device_hero(), self.diamonds()
+        self.play("--scene", "Level", "--seconds", "45", "--script", TOOLS / "scripts/watch-ads.txt")
+        after = self.device_hero()
+        self.assertEqual(self.diamonds(), diamonds + 5 * 50 - 50)
+        self.assertEqual(after["knapsack"].get("6", 0), hero["knapsack"].get("6", 0) + 1)
+        self.assertEqual(after["money"], hero["money"] + 5000)
+        self.assertEqual(self.account()["achieve"]["ad"], 6)
 
     def test_mistakes_are_explained(self):
         script = self.home / "script.txt"

@@ -100,6 +100,15 @@ TEST_F(Ui, AScriptPlaysInTimeOrderAndCountsWhatItCannotDo) {
     }
 }
 
+TEST_F(Ui, AScriptChecksWhatALabelReads) {
+    Root().AddChild("Title").Add<Label>().text = "放置勇者";
+    InputScript script("0 expect Title 放置勇者\n0 expect Title 别的\n0 expect Nowhere x\n");
+    Headless::Run(*engine, 0.1, script);
+    EXPECT_EQ(script.Failures(), 2);
+    ExpectError("Title reads \"放置勇者\", not \"别的\"");
+    ExpectError("Nowhere shows no text");
+}
+
 TEST(RichText, TagsNestAndMalformedOnesStayText) {
     const std::vector<TextRun> runs =
         ParseRichText("a<color=#FF0000>红<color=#00FF00>b</color>c</color></color><color=#F", kWhite);

@@ -16,10 +16,19 @@ void FakeHttp::Send(HttpPost post, Callback done) {
 
 void FakeHttp::Poll() {
     if (hold) return;
-    for (const auto& [path, done] : std::exchange(inFlight_, {})) {
-        done(replies.contains(path) ? HttpReply{.text = replies[path]}
-                                    : HttpReply{.failed = true, .text = "no route"});
-    }
+    for (const auto& [path, done] : std::exchange(inFlight_, {})) done(ReplyTo(path));
+}
+
+void FakeHttp::ReleaseOldest() {
+    if (inFlight_.empty()) return;
+    const auto [path, done] = std::move(inFlight_.front());
+    inFlight_.erase(inFlight_.begin());
+    done(ReplyTo(path));
+}
+
+HttpReply FakeHttp::ReplyTo(const std::string& path) {
+    return replies.contains(path) ? HttpReply{.text = replies[path]}
+                                  : HttpReply{.failed = true, .text = "no route"};
 }
 
 std::vector<HttpPost> FakeHttp::PostsTo(std::string_view path) const {

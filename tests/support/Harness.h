@@ -20,6 +20,8 @@ public:
     void Finish(std::chrono::milliseconds) override {}
 
     std::vector<HttpPost> PostsTo(std::string_view path) const;
+    // Answers the oldest request in flight, even while the others are held.
+    void ReleaseOldest();
 
     std::map<std::string, std::string> replies;
     // While set, requests stay in flight.
@@ -27,6 +29,8 @@ public:
     std::vector<HttpPost> posts;
 
 private:
+    HttpReply ReplyTo(const std::string& path);
+
     std::vector<std::pair<std::string, Callback>> inFlight_;
 };
 

@@ -1,7 +1,7 @@
 """The "Level" scene, with the templates of its lists and notices."""
 
 from .nodes import (
-    FRIENDLY, GOLD, INSET, LEFT, LIFE, MUTED, OUTLINED, PANEL, PIXELS_PER_UNIT, SECONDARY, SHIELD, TOP_LEFT,
+    FRIENDLY, GOLD, INSET, LEFT, LIFE, MUTED, OUTLINED, PANEL, PIXELS_PER_UNIT, SCREEN, SECONDARY, SHIELD, TOP_LEFT,
     bar, button, canvas, component, counter, image, label, layout, node, overlay, panel, prompt,
 )
 
@@ -21,6 +21,8 @@ TOGGLE_STAY = 10
 SAVE_AND_GO_HOME = 9
 RESUMES_BATTLE = 1
 LOOT_DETAIL = 13
+WATCH_AD, OPEN_AD_PANEL, EXCHANGE_DIAMONDS = 0, 1, 2
+AD_DIAMONDS, AD_STONE, AD_GOLD = 1, 2, 3
 
 
 def scene():
@@ -173,7 +175,27 @@ def panels():
         size=(580, 600), active=False,
     )
     # Floating numbers move in world units, so their parent undoes the canvas's scale.
-    return canvas("Panels", node("AttText", scale=(PIXELS_PER_UNIT,) * 2), result, catalogue, prompt("Prompt"))
+    return canvas("Panels", node("AttText", scale=(PIXELS_PER_UNIT,) * 2), result, catalogue, ad_panel(), prompt("Prompt"))
+
+
+def ad_panel():
+    def offer(number, kind, y):
+        return panel(
+            f"Ad{number}",
+            label("Text", style=LEFT, size=(360, 80), at=(-90, 0)),
+            button("Btn", "观看", component("AdBottom", type=kind, type2=WATCH_AD, cav="../../.."), size=(150, 70), at=(190, 0)),
+            color=INSET, size=(560, 110), at=(0, y),
+        )
+
+    return panel(
+        "Ad",
+        component("RewardedVideo"),
+        label("Heading", "观看广告", font=36, color=GOLD, at=(0, 250)),
+        node("AdCenter", offer(1, AD_DIAMONDS, 130), offer(2, AD_STONE, 0), offer(3, AD_GOLD, -130)),
+        button("Exchange", "50砖石兑换5000金币", component("AdBottom", type2=EXCHANGE_DIAMONDS), size=(400, 76), at=(0, -250)),
+        button("Close", "×", component("Close", type=RESUMES_BATTLE), color=SECONDARY, size=(64, 64), font=40, at=(266, 266)),
+        size=(620, 620), active=False,
+    )
 
 
 def field_event():
@@ -200,6 +222,7 @@ def top_interface():
         "TopUi",
         image("Bar", None, color=PANEL, size=(720, 80), at=(0, 600)),
         node("TopMoney", counter("Money", "Img/Ui/coin", (-226, 600)), counter("Masonry", "Img/Ui/diamond", (226, 600))),
+        button("AdBtn", "广告", component("AdBottom", type2=OPEN_AD_PANEL, cav="../../Panels/Ad"), size=(170, 56), font=26, at=(0, 600)),
         overlay(
             "Task",
             image("Right", "Img/Bg/Mercenary/1", **portrait),
@@ -227,4 +250,11 @@ def templates():
             color=INSET, size=(80, 80),
         ),
         "Att/TopText": label("TopText", "", component("TopText"), font=0.2, style=OUTLINED),
+        # The desktop's stand-in for a rewarded video, which the engine shows without the game's help.
+        "Ad/Video": canvas(
+            "Video", component("Image", color="#05060AF5", blocksPointer=True),
+            node("Text", component("Label", text="广告", fontSize=96, color=MUTED)),
+            node("Count", component("Label", text="3", fontSize=48, color=GOLD), at=(0, -140)),
+            size=SCREEN,
+        ),
     }

@@ -8,6 +8,7 @@
 #include "platform/io/Numbers.h"
 #include "platform/io/Text.h"
 #include "platform/ui/InputField.h"
+#include "platform/ui/Label.h"
 
 InputScript::InputScript(std::string_view source) {
     int number = 0;
@@ -22,10 +23,12 @@ InputScript::InputScript(std::string_view source) {
         std::string verb;
         const bool complete = static_cast<bool>(words >> command.time >> verb >> command.path);
         std::getline(words >> std::ws, command.text);
-        command.types = verb == "type";
-        if (!complete || !(command.types || (verb == "click" && command.text.empty()))) {
+        using enum Command::Verb;
+        command.verb = verb == "type" ? kType : verb == "expect" ? kExpect : kClick;
+        if (!complete || !(command.verb != kClick || (verb == "click" && command.text.empty()))) {
             throw std::runtime_error("line " + std::to_string(number) +
-                                     " is neither \"SECONDS click PATH\" nor \"SECONDS type PATH TEXT\"");
+                                     " is none of \"SECONDS click PATH\", \"SECONDS type PATH TEXT\" and "
+                                     "\"SECONDS expect PATH TEXT\"");
         }
         commands_.push_back(std::move(command));
     }
@@ -36,7 +39,14 @@ void InputScript::Play(Engine& engine) {
     if (next_ == commands_.size() || commands_[next_].time > engine.Time()) return;
     const Command& command = commands_[next_++];
     try {
-        command.types ? Type(engine, command.path, command.text) : Click(engine, command.path);
+        using enum Command::Verb;
+        if (command.verb == kType) {
+            Type(engine, command.path, command.text);
+        } else if (command.verb == kExpect) {
+            Expect(engine, command.path, command.text);
+        } else {
+            Click(engine, command.path);
+        }
     } catch (const std::runtime_error& error) {
         ++failures_;
         Log::Error("script at " + FloatText(static_cast<float>(command.time)) + " s: " + error.what());
@@ -74,4 +84,14 @@ void InputScript::Type(Engine& engine, std::string_view path, std::string text) 
     if (target && !target->Get<InputField>()) throw std::runtime_error(std::string(path) + " takes no text");
     Click(engine, path);
     engine.Controls().Push({.kind = Input::Event::Kind::kText, .text = std::move(text)});
+}
+
+void InputScript::Expect(Engine& engine, std::string_view path, std::string_view text) {
+    const GameObject* target = Resolve(engine.Root(), path);
+    const Label* label = target ? target->GetInChildren<Label>() : nullptr;
+    if (!label) throw std::runtime_error(std::string(path) + " shows no text");
+    if (label->text != text) {
+        throw std::runtime_error(std::string(path) + " reads \"" + label->text + "\", not \"" +
+                                 std::string(text) + "\"");
+    }
 }

@@ -7,10 +7,11 @@
 class Engine;
 class GameObject;
 
-// Timed input, one command a line; "#" starts a comment line.
+// Timed input, one command a line; "#" starts a comment line. "expect" checks what a label reads.
 //
 //   1.5 click Home/Menu/Create
 //   2   type Login/Username any text to the end of the line
+//   3   expect Home/Menu/Create/Text 创建角色
 //
 // Paths start at the scene root. "#2" names the third child, which tells list rows apart.
 class InputScript {
@@ -31,11 +32,14 @@ public:
     // reached. They throw std::runtime_error saying why not.
     static void Click(Engine& engine, std::string_view path);
     static void Type(Engine& engine, std::string_view path, std::string text);
+    static void Expect(Engine& engine, std::string_view path, std::string_view text);
 
 private:
     struct Command {
+        enum class Verb { kClick, kType, kExpect };
+
         double time = 0;
-        bool types = false;
+        Verb verb = Verb::kClick;
         std::string path;
         std::string text;
     };
