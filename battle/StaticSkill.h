@@ -1,32 +1,74 @@
 #pragma once
 
+#include <cstdint>
+#include <initializer_list>
+#include <string>
 #include <string_view>
 
+#include "battle/BattleTypes.h"
 #include "platform/io/Json.h"
 
 class Enemy;
+class GameObject;
 class Skill;
 class User;
 
-// Rules of skills. The battle already calls each of these where it belongs; none has an effect yet.
+// How FireGo arms a shot or an area of the hero's side.
+struct FireOrder {
+    // Percent of attack, AttType, lifetime in seconds.
+    int max_num = 0;
+    int fire_type = AttType::kPhysical;
+    float overTimeDec = 3;
+    // Projectile kind, and direction of flight of the moving ones.
+    int type = 1;
+    int position_type = 1;
+    // Percent of defence; also the amount of some on-hit effects.
+    int64_t max_num2 = 0;
+    // Seconds between the hits of a lasting area.
+    int atttime = 0;
+    // Extra critical chance.
+    int cri = 0;
+};
+
+// Rules of skills. The battle already calls each of these where it belongs; those marked TODO have
+// no effect yet.
 class StaticSkill {
 public:
-    // TODO(passive skills): learning, stunts, and inscriptions, which change `num`.
-    static void SaveHeroSkill(const Json& /*skill*/, const Json& /*career_skill*/) {}
-    static void SaveSkill(const Json& /*skillJob*/, int /*lv*/, int /*type*/) {}
+    // TODO(passive skills): passive skills, stunts, and inscriptions, which change `num`.
+    static void SavePassiveSkill(User& /*user*/, const Json& /*skill*/, int /*type*/, int /*lv*/) {}
     static void StuntSave(User& /*hero*/, int /*id*/) {}
     static int Inc(std::string_view /*id*/, int num) { return num; }
+    static float Inc(std::string_view /*id*/, float num) { return num; }
 
     // TODO(run-start bonuses): artifacts, talents, achievements and secret-realm traits.
     static void SaveArtifact() {}
     static void SaveTalentAchieve(User& /*hero*/) {}
     static void SaveSecretTrait(Enemy& /*enemy*/, const Json& /*secret_skill*/) {}
 
-    // TODO(skills): active skills and their cooldowns.
-    static void SkillRun(User& /*caster*/, const Json& /*skillJob*/, int /*lv*/, int /*id*/, int /*neng*/,
-                         Skill* /*button*/, User* /*target*/) {}
-    static void SkillReset(int /*id*/) {}
-    static void SkillTimeRefresh(int /*id*/, int /*seconds*/) {}
+    // Skills the hero has (StaticSkillCast.cpp): an active one gets its button, and type 1 learns
+    // a skill at `lv` where any other type raises it one level.
+    static void SaveHeroSkill(const Json& skills, const Json& career_skill);
+    static void SaveSkill(const Json& skill, int lv, int type);
+
+    // Active skills (StaticSkillCast.cpp). `neng` is the energy just spent, `skill` the button
+    // cast from, `adduser` the unit a mercenary aims at.
+    static void SkillRun(User& user, const Json& SkillJob, int Level, int id, int neng, Skill* skill,
+                         User* adduser);
+    static void FireGo(User& user, const Json& SkillJob, int id, const FireOrder& order);
+    static void AddAnim(const Json& SkillJob, const GameObject& tr, const std::string& anim, float leftx);
+    // A unit's first monster in contact and in its range sensor; null when there is none.
+    static Enemy* FirstInContact(const User& user);
+    static Enemy* FirstInRange(const User& user);
+    // Buff 203's charges.
+    static void AddSkill203(User& user, int ico, int num);
+
+    // Cooldowns of the buttons that exist: ended at once, or shortened by `num` seconds.
+    static void SkillReset(std::initializer_list<int> ids);
+    static void SkillReset(int id) { SkillReset({id}); }
+    static void SkillTimeRefresh(int id, int num);
+
+    // TODO(summons): what a skill does to the hero's pet.
+    static void PetSkill(User& /*user*/, const Json& /*SkillJob*/, int /*id*/, int /*max_num*/) {}
 
     // TODO(monster skills): sort a monster's skills into its active and passive maps.
     static void EnemySkillsave(const Json& /*skills*/, Enemy& /*enemy*/) {}

@@ -5,6 +5,7 @@
 #include "battle/AttRun.h"
 #include "battle/Enemy.h"
 #include "battle/EnemyPool.h"
+#include "battle/StaticSkill.h"
 #include "battle/TopText.h"
 #include "battle/User.h"
 #include "platform/backend/headless/Headless.h"
@@ -119,10 +120,9 @@ void ChangeHeroSaveOfKB(benchmark::State& state) {
 }
 BENCHMARK(ChangeHeroSaveOfKB)->Arg(13)->Arg(120)->Unit(benchmark::kMicrosecond)->UseRealTime();
 
-// Target: under 20 µs. Hero and mercenary fight 20 monsters under 10 notices, and nobody dies.
-void BattleFrame(benchmark::State& state) {
+// Hero and mercenary fight 20 monsters under 10 notices, and nobody dies.
+void StartEndlessFight(Game& game) {
     constexpr int64_t kEndless = 1'000'000'000'000;
-    Game game;
     game.EnterLevel();
     game.Run(1.5);
     for (User* unit : User::All()) unit->life = unit->max_life = kEndless;
@@ -136,9 +136,38 @@ void BattleFrame(benchmark::State& state) {
     game.Run(5);
     for (int i = 0; i < 10; ++i)
         EnemyPool::Instance->GetTopText("金币+1", kWhite).Require<TopText>().fotext = -1e9f;
+}
+
+// Target: under 20 µs.
+void BattleFrame(benchmark::State& state) {
+    Game game;
+    StartEndlessFight(game);
     for (auto _ : state) game.engine.Step(Headless::kStep);
 }
 BENCHMARK(BattleFrame)->Unit(benchmark::kMicrosecond);
+
+// Target: under 20 µs. The same fight with eight more skill buttons that cast by themselves
+// whenever they are ready, the hero never short of energy.
+void BattleFrameWithSkills(benchmark::State& state) {
+    Game game;
+    StartEndlessFight(game);
+    Json flags = Json::object();
+    for (const int id : {11, 17, 27, 38, 48, 89, 97, 144}) {
+        StaticSkill::SaveSkill(Tool::Instance->userJob["skill"][std::to_string(id)], 1, 1);
+        flags[std::to_string(id)] = 1;
+    }
+    Prefs().SetString("automatic", json::Dump(flags));
+    User& hero = *AttRun::Instance->hreo;
+    AttRun::UpdateHeroType(hero, hero.Object().Require("Remote"));
+    hero.max_neng = hero.neng = 1'000'000'000;
+    game.Run(10);
+    for (auto _ : state) {
+        hero.neng = hero.max_neng;
+        game.engine.Step(Headless::kStep);
+    }
+    state.counters["shots"] = static_cast<double>(game.engine.Root().Require("Fire").ChildCount());
+}
+BENCHMARK(BattleFrameWithSkills)->Unit(benchmark::kMicrosecond);
 
 // Target: at least 500 times real time.
 void HalfAnHourOfPlay(benchmark::State& state) {

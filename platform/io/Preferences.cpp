@@ -74,8 +74,9 @@ const Json* Preferences::Document(std::string_view key) const {
     if (found == entries_.end()) return nullptr;
     const Entry& entry = found->second;
     const auto* text = std::get_if<std::string>(&entry.value);
-    if (text && !entry.document) entry.document = json::ParseObject(*text);
-    return entry.document ? &*entry.document : nullptr;
+    // A text that is no object is kept as null, so that it too is parsed only once.
+    if (text && !entry.document) entry.document = json::ParseObject(*text).value_or(Json());
+    return entry.document && entry.document->is_object() ? &*entry.document : nullptr;
 }
 
 void Preferences::SetDocument(std::string_view key, Json document) {

@@ -71,6 +71,15 @@ class Programs(unittest.TestCase):
         self.assertEqual(after["money"], hero["money"] + 5000)
         self.assertEqual(self.account()["achieve"]["ad"], 6)
 
+    def test_a_skill_button_casts_on_a_click(self):
+        self.play("--script", TOOLS / "scripts/new-hero.txt")
+        script = self.home / "script.txt"
+        script.write_text("5 click Bottom/Btm/Skills/skill1001\n")
+        picture = self.home / "skills.png"
+        summary = self.play("--scene", "Level", "--seconds", "20", "--script", script, "--screenshot", picture)
+        self.assertRegex(summary, r"1200 frames, .* ending in scene Level")
+        self.assertEqual(picture.read_bytes()[:4], b"\x89PNG")
+
     def test_mistakes_are_explained(self):
         script = self.home / "script.txt"
         script.write_text("1 click Nowhere\n")

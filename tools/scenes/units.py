@@ -15,7 +15,10 @@ EFFECTS = {
     "9": ("burst", "#FF5B00"), "10": ("burst", "#C6D133"), "12_3": ("ring", "#C6D133"), "17": ("ring", "#FF9C00"),
     "18": ("ring", "#FFD778"), "23": ("burst", "#7A3C9C"),
 }
-HERO_SHOTS = {"att6": "#BC6194", "att11": "#FFFFFF", "att24": "#FBFFB3", "att26": "#FF5B00"}
+HERO_SHOTS = {"att6": "#BC6194", "att11": "#FFFFFF", "att24": "#FBFFB3", "att26": "#FF5B00", "att1": "#9FC8FF",
+              "att2": "#08A147", "att3": "#D8D8D8"}
+# Areas that stay where they were placed.
+HERO_AREAS = {"att4": "#FFE680", "att5": "#FBFFB3", "att7": "#9FC8FF", "att21": "#C8762C"}
 
 
 def unit(kind, tag, bar_color, *parts, growth=1, **fields):
@@ -93,4 +96,5 @@ def templates():
         "Anim/Buff/12": effect("ring", "#FFF3B0", lasting=True),
         **{f"Anim/Fire/UserFire/{name}": projectile("bolt", color) for name, color in HERO_SHOTS.items()},
         "Anim/Fire/UserFire/att8": projectile("burst", "#BC6194"),
+        **{f"Anim/Fire/UserFire/{name}": projectile("burst", color) for name, color in HERO_AREAS.items()},
     }
