@@ -308,6 +308,7 @@ GameObject& Attribute::LoadLook(const std::string& templateName) {
         Instantiate(exists ? templateName : "Anim/Unknown", Object().Require("AnimPosition"), "anim");
     anim = &look.Require<Animator>();
     anim->SetBool("IsWalk", true);
+    RefreshAnimSpeed();
     return look;
 }
 
@@ -323,6 +324,19 @@ void Attribute::AddSideBar(std::string_view templateName, GameObject& column, st
 void Attribute::SetWalking(bool walking) {
     isWalk = walking;
     if (anim) anim->SetBool("IsWalk", walking);
+}
+
+void Attribute::RefreshAnimSpeed() const {
+    if (!anim) return;
+    if (anim->GetBool("Die")) {
+        anim->speed = 1;
+    } else if (!dizziness.empty()) {
+        anim->speed = 0;
+    } else if (!freeze.empty()) {
+        anim->speed = frozen_anim_speed;
+    } else {
+        anim->speed = 1;
+    }
 }
 
 bool Attribute::IsOfCurrentRun() const {

@@ -58,6 +58,9 @@ public:
     void ShowEffect(const std::string& templateName) const;
     void AddSideBar(std::string_view templateName, GameObject& column, std::string name);
     void SetWalking(bool walking);
+    // The one place that sets the animator's speed, from the unit's state: a death plays out at
+    // full speed, a stun holds the unit still, a freeze slows it.
+    void RefreshAnimSpeed() const;
 
     // Whether the run this unit was made for is still going.
     bool IsOfCurrentRun() const;

@@ -24,4 +24,6 @@ public:
     int att_time = 0;
     // 1 for the shot of an ordinary attack.
     int is_ordinary = 0;
+    // A fixed amount some shots carry instead of a share of attack.
+    int64_t special_att = 0;
 };

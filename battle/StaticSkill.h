@@ -8,7 +8,9 @@
 #include "battle/BattleTypes.h"
 #include "platform/io/Json.h"
 
+class Buff;
 class Enemy;
+class Fire;
 class GameObject;
 class Skill;
 class User;
@@ -54,7 +56,8 @@ public:
     // cast from, `adduser` the unit a mercenary aims at.
     static void SkillRun(User& user, const Json& SkillJob, int Level, int id, int neng, Skill* skill,
                          User* adduser);
-    static void FireGo(User& user, const Json& SkillJob, int id, const FireOrder& order);
+    // The shot, or null when there is nothing in reach.
+    static Fire* FireGo(User& user, const Json& SkillJob, int id, const FireOrder& order);
     static void AddAnim(const Json& SkillJob, const GameObject& tr, const std::string& anim, float leftx);
     // A unit's first monster in contact and in its range sensor; null when there is none.
     static Enemy* FirstInContact(const User& user);
@@ -72,6 +75,13 @@ public:
 
     // TODO(monster skills): sort a monster's skills into its active and passive maps.
     static void EnemySkillsave(const Json& /*skills*/, Enemy& /*enemy*/) {}
+
+    // Buffs (StaticSkillBuffs.cpp). A lengthened buff never runs longer than its full duration from now.
+    static void AddBuffTime(Buff& bf, int timenum);
+    // TODO(monster skills and freeze): the strongest freeze, its blue tint and its speed once
+    // another ends. For now a frozen unit moves at the one frozen speed.
+    static void IceBuff(Buff& buff, int spe_att);
+    static void IceDie(Buff& buff);
 
     // TODO(equipment drops): roll an item into the bag; type 3 is a boss's drop.
     static void GetEquip(int /*lv_num*/, int /*type*/) {}

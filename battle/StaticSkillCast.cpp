@@ -356,11 +356,11 @@ void StaticSkill::SkillRun(User& user, const Json& SkillJob, int Level, int id, 
     SelfBuff(cast);
 }
 
-void StaticSkill::FireGo(User& user, const Json& SkillJob, int id, const FireOrder& order) {
+Fire* StaticSkill::FireGo(User& user, const Json& SkillJob, int id, const FireOrder& order) {
     Enemy* inRange = FirstInRange(user);
     Enemy* inContact = FirstInContact(user);
     const std::string anim = json::Text(SkillJob, "anim");
-    if ((!inRange && !inContact) || anim.empty()) return;
+    if ((!inRange && !inContact) || anim.empty()) return nullptr;
     GameObject& object = Tool::LoadByName(anim, EffectLayer());
     const GameObject& at = order.type > 2 ? (inRange ? inRange : inContact)->Object() : user.Object();
     object.SetPosition(at.Require("AnimPosition").Position());
@@ -380,6 +380,7 @@ void StaticSkill::FireGo(User& user, const Json& SkillJob, int id, const FireOrd
         fire.att_time = order.atttime;
     }
     fire.isGo = 1;
+    return &fire;
 }
 
 void StaticSkill::AddAnim(const Json& SkillJob, const GameObject& tr, const std::string& anim, float leftx) {

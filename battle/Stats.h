@@ -66,8 +66,10 @@ struct RefreshedStats {
     int buff_def = 0;
 
     bool isWalk = false;
+    // Stuns and freezes in force, and how fast a frozen unit's animation plays.
     std::vector<Ref<Buff>> dizziness;
     std::vector<Ref<Buff>> freeze;
+    float frozen_anim_speed = 0.4f;
 
     // Effects that skills, talents and equipment switch on, by id.
     Json alone_skill = Json::object();
@@ -109,6 +111,7 @@ struct LastingStats {
     float reduction0 = 0;
     float reduction7 = 0;
     float dodge = 0;
+    // Immune while above 0: a count, so that immunities that overlap end one by one.
     int invincible = 0;
     int exp_add = 0;
 

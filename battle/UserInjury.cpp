@@ -48,9 +48,9 @@ void User::Injury(int64_t att_num, HitKind cri_type, Enemy* enemy, const std::st
     }
     damage = Rebound(damage, enemy, att_type);
 
-    if (invincible != 0) {
+    if (invincible > 0) {
         if (Buff* counter = FindBuff(1014); counter && damage >= 1)
-            counter->ceng = ClampToInt32(counter->ceng + damage);
+            counter->ceng = SaturatedSum(counter->ceng, damage);
         return GetAttText("免疫", AttType::kDodgeText);
     }
     if (dodged) {
@@ -83,8 +83,8 @@ float User::GetBlock() const {
 
 void User::UserOver() {
     if (!anim) return;
-    anim->speed = 1;
     anim->SetBool("Die", true);
+    RefreshAnimSpeed();
 }
 
 void User::GameOver() {
@@ -108,6 +108,7 @@ void User::GameOver() {
         leftLife->Require("Red/Fh").SetActive(true);
         life = 1;
         anim->SetBool("Die", false);
+        RefreshAnimSpeed();
         return;
     }
     Destroy(leftLife);

@@ -3,6 +3,7 @@
 #include <cstdlib>
 
 #include "battle/AttRun.h"
+#include "battle/Buff.h"
 #include "battle/Enemy.h"
 #include "battle/EnemyPool.h"
 #include "battle/StaticSkill.h"
@@ -168,6 +169,24 @@ void BattleFrameWithSkills(benchmark::State& state) {
     state.counters["shots"] = static_cast<double>(game.engine.Root().Require("Fire").ChildCount());
 }
 BENCHMARK(BattleFrameWithSkills)->Unit(benchmark::kMicrosecond);
+
+// Target: under 20 µs. Three lasting debuffs on each monster, one of them poison that ticks each second.
+void BattleFrameWith60Buffs(benchmark::State& state) {
+    Game game;
+    StartEndlessFight(game);
+    for (Enemy* monster : game.engine.Root().GetAllInChildren<Enemy>()) {
+        for (const int id : {93, 16, 48}) {
+            Tool::AddBuff({.buffid = id,
+                           .bufftrans = &monster->Object(),
+                           .type = BuffTarget::kEnemy,
+                           .att_time = id == 93 ? 1 : 0,
+                           .buff_att = 1,
+                           .buffuser = &AttRun::Instance->hreo->Object()});
+        }
+    }
+    for (auto _ : state) game.engine.Step(Headless::kStep);
+}
+BENCHMARK(BattleFrameWith60Buffs)->Unit(benchmark::kMicrosecond);
 
 // Target: at least 500 times real time.
 void HalfAnHourOfPlay(benchmark::State& state) {

@@ -10,6 +10,10 @@
 int64_t Truncate(double value);
 int32_t ClampToInt32(int64_t value);
 
+// Sums and products that stop at the limits instead of overflowing.
+int64_t SaturatedSum(int64_t a, int64_t b);
+int64_t SaturatedProduct(int64_t a, int64_t b);
+
 // value * percent / 100 in integers, toward zero, safe from overflow.
 int64_t Percent(int64_t value, int64_t percent);
 

@@ -80,6 +80,11 @@ class Programs(unittest.TestCase):
         self.assertRegex(summary, r"1200 frames, .* ending in scene Level")
         self.assertEqual(picture.read_bytes()[:4], b"\x89PNG")
 
+    def test_half_an_hour_of_buffs_and_stuns_takes_a_new_hero_to_stage_15(self):
+        self.play("--script", TOOLS / "scripts/new-hero.txt")
+        self.play("--scene", "Level", "--seconds", "1800", "--script", TOOLS / "scripts/hire-mercenary.txt")
+        self.assertGreaterEqual(self.device_hero()["barrier_num"], 15)
+
     def test_mistakes_are_explained(self):
         script = self.home / "script.txt"
         script.write_text("1 click Nowhere\n")

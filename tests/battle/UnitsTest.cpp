@@ -127,7 +127,8 @@ TEST_F(Units, CriticalHitsStackTheirBuffsUpToALimit) {
         }
     };
     critical(15);
-    EXPECT_EQ(LastNumber(), "<color=#FBFFB3>暴击-150</color>");
+    // The fifteenth hit has 5 stacks of 3 % damage and 14 of 1 % holy damage behind it.
+    EXPECT_EQ(LastNumber(), "<color=#FBFFB3>暴击-193</color>");
     EXPECT_EQ(Player().FindBuff(155)->ceng, 5);
     EXPECT_EQ(Player().FindBuff(213)->ceng, 15);
     critical(1);
@@ -228,6 +229,8 @@ TEST_F(Units, RevivesAreSpentInTheirOrder) {
     for (int i = 0; i < 6; ++i) {
         hero.Injury(i < 5 ? 5000 : 50000, kNormalHit, nullptr, "", AttType::kTrue);
         lives.push_back(hero.life);
+        // So that the next blow lands despite the immunity that came with a revive.
+        if (Buff* immunity = hero.FindBuff(34)) immunity->Die();
         if (i == 0) {
             EXPECT_EQ(hero.neng, 50);
         }

@@ -97,4 +97,6 @@ def templates():
         **{f"Anim/Fire/UserFire/{name}": projectile("bolt", color) for name, color in HERO_SHOTS.items()},
         "Anim/Fire/UserFire/att8": projectile("burst", "#BC6194"),
         **{f"Anim/Fire/UserFire/{name}": projectile("burst", color) for name, color in HERO_AREAS.items()},
+        # What an absorbing shield lets go when it ends.
+        "Anim/Fire/UserFire/att20": projectile("burst", "#FFE680"),
     }
