@@ -339,8 +339,10 @@ void TakeAttack(Buff& buff) {
 }
 
 // Monster-side effects on monsters.
+// Not when its end comes with the monster's death.
 void HealFifteenPercent(Buff& buff) {
-    if (Enemy* monster = MonsterOf(buff)) monster->Treatment(Percent(monster->MaxLife(), 15));
+    Enemy* monster = MonsterOf(buff);
+    if (monster && monster->life >= 1) monster->Treatment(Percent(monster->MaxLife(), 15));
 }
 void Regenerate(Buff& buff) {
     if (Enemy* monster = MonsterOf(buff)) monster->Treatment(Percent(monster->MaxLife(), 2));

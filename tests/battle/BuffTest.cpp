@@ -423,6 +423,10 @@ TEST_F(Buffs, ADoubleEndTakesTheEffectAwayOnce) {
     frenzy.Die();
     frenzy.Die();
     EXPECT_EQ(monster.life, 650'000);
+    // Nor does it heal a monster that its death ends it with.
+    OnMonster({.buffid = 38, .caster = kMonster});
+    monster.Injury(10'000'000, kNormalHit, nullptr, "", AttType::kTrue);
+    EXPECT_EQ(monster.life, 0);
 
     // A hero-side buff on a unit that is down ends at once.
     hero.life = 0;
