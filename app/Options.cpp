@@ -16,7 +16,8 @@ const char* const Options::kUsage = R"(Usage: game [options]
   --headless         no window; steps of 1/60 s as fast as possible
   --seconds S        stops after S seconds of game time (without a window the
                      default is 3 s past the script's last line)
-  --script FILE      timed input: "SECONDS click PATH" and "SECONDS type PATH TEXT"
+  --script FILE      timed input: "SECONDS click PATH" and "SECONDS type PATH TEXT";
+                     a further --script starts where the one before ends
   --screenshot FILE  runs without a window and writes the last frame as a PNG
 )";
 
@@ -65,7 +66,7 @@ Options Options::Parse(std::span<char* const> arguments) {
         } else if (option == "--seconds") {
             options.seconds = NonNegative<double>(option, value());
         } else if (option == "--script") {
-            options.script = value();
+            options.scripts.emplace_back(value());
         } else if (option == "--screenshot") {
             options.screenshot = value();
             options.headless = true;

@@ -5,6 +5,7 @@
 #include <optional>
 #include <span>
 #include <string>
+#include <vector>
 
 // The game's command line.
 struct Options {
@@ -21,6 +22,7 @@ struct Options {
     std::string scene = "boot";
     std::optional<uint32_t> seed;
     std::optional<double> seconds;
-    std::optional<std::filesystem::path> script;
+    // Played one after the other.
+    std::vector<std::filesystem::path> scripts;
     std::optional<std::filesystem::path> screenshot;
 };

@@ -3,8 +3,10 @@
 #include <cstdio>
 #include <random>
 
+#include "app/DataFolder.h"
 #include "app/Options.h"
 #include "platform/backend/headless/Headless.h"
+#include "platform/backend/sdl/MessageBox.h"
 #include "platform/backend/sdl/Screenshot.h"
 #include "platform/backend/sdl/Window.h"
 #include "platform/core/Engine.h"
@@ -18,27 +20,16 @@ constexpr int kFailure = 1;
 constexpr int kBadUsage = 2;
 // Time for the script's last click to have its effect.
 constexpr double kSecondsAfterScript = 3;
+constexpr char kTitle[] = "放置勇者";
 
-Preferences OpenPreferences(const std::filesystem::path& dataDir) {
-    // Private, because it holds the account's credentials.
-    if (std::filesystem::create_directories(dataDir)) {
-        std::filesystem::permissions(dataDir, std::filesystem::perms::owner_all);
+InputScript ReadScripts(const std::vector<std::filesystem::path>& files) {
+    InputScript script;
+    for (const std::filesystem::path& file : files) {
+        const std::optional<std::string> source = ReadFile(file);
+        if (!source) throw std::runtime_error("cannot read the script " + file.string());
+        script.Append(InputScript(*source));
     }
-    const std::filesystem::path file = dataDir / "prefs.sqlite";
-    try {
-        return Preferences::Open(file);
-    } catch (const std::runtime_error& error) {
-        throw std::runtime_error(
-            "cannot read the saved game " + file.string() + " (" + error.what() +
-            "). It has been left untouched: restore it, or move it away to start afresh.");
-    }
-}
-
-InputScript ReadScript(const std::optional<std::filesystem::path>& file) {
-    if (!file) return {};
-    const std::optional<std::string> source = ReadFile(*file);
-    if (!source) throw std::runtime_error("cannot read the script " + file->string());
-    return InputScript(*source);
+    return script;
 }
 
 void OpenFirstScene(Engine& engine, const Options& options) {
@@ -58,7 +49,7 @@ void RunHeadless(Engine& engine, const Options& options, InputScript& script) {
 }
 
 void RunInWindow(Engine& engine, const Options& options, InputScript& script) {
-    Window window(engine, "放置勇者");
+    Window window(engine, kTitle);
     OpenFirstScene(engine, options);
     window.Run([&] {
         script.Play(engine);
@@ -67,9 +58,11 @@ void RunInWindow(Engine& engine, const Options& options, InputScript& script) {
 }
 
 int Run(const Options& options) {
-    InputScript script = ReadScript(options.script);
+    InputScript script = ReadScripts(options.scripts);
+    // Outlives the engine, which may still be saving as it closes.
+    const DataFolder folder = DataFolder::Claim(options.dataDir);
     Engine engine({.assetFolders = {options.assetDir},
-                   .preferences = OpenPreferences(options.dataDir),
+                   .preferences = folder.OpenPreferences(),
                    .http = std::make_unique<CurlTransport>(options.server),
                    .seed = options.seed.value_or(std::random_device()())});
     options.headless ? RunHeadless(engine, options, script) : RunInWindow(engine, options, script);
@@ -96,6 +89,8 @@ int main(int argc, char* argv[]) {
         return Run(options);
     } catch (const std::exception& error) {
         Log::Error(error.what());
+        // A player who started the game from the desktop sees no terminal.
+        if (!options.headless) ShowStopMessage(kTitle, error.what());
         return kFailure;
     }
 }

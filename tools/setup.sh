@@ -8,6 +8,7 @@ packages=(
   nlohmann-json3-dev libsqlite3-dev libcurl4-openssl-dev libcpp-httplib-dev libsodium-dev
   libssl-dev zlib1g-dev libbrotli-dev
   libgtest-dev libgmock-dev libbenchmark-dev
+  xvfb x11-utils xfonts-base
   python3
   "$@"
 )

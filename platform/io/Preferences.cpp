@@ -15,10 +15,33 @@ std::string ColumnText(sqlite3_stmt* row, int column) {
     return text ? std::string(text, static_cast<size_t>(sqlite3_column_bytes(row, column))) : "";
 }
 
+// Whether the file holds a damaged database, read without writing anything beside it, which also
+// works in a folder that cannot be written.
+bool IsDamaged(const std::filesystem::path& file) {
+    std::error_code unknown;
+    if (!std::filesystem::exists(file, unknown)) return false;
+    sqlite3* database = nullptr;
+    const std::string uri = "file:" + file.string() + "?mode=ro&immutable=1";
+    int status = sqlite3_open_v2(uri.c_str(), &database, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr);
+    sqlite3_stmt* check = nullptr;
+    if (status == SQLITE_OK) status = sqlite3_prepare_v2(database, "PRAGMA quick_check(1)", -1, &check, nullptr);
+    if (status == SQLITE_OK) status = sqlite3_step(check);
+    const bool sound = status == SQLITE_ROW && ColumnText(check, 0) == "ok";
+    const int reason = sqlite3_errcode(database) & 0xFF;
+    sqlite3_finalize(check);
+    sqlite3_close_v2(database);
+    // A file the game may not even read is not known to be damaged.
+    return !sound && reason != SQLITE_CANTOPEN && reason != SQLITE_PERM && reason != SQLITE_AUTH;
+}
+
 }  // namespace
 
 Preferences Preferences::Open(const std::filesystem::path& file) {
-    return Preferences(file.string());
+    try {
+        return Preferences(file.string());
+    } catch (const std::runtime_error& error) {
+        throw OpenError(error.what(), IsDamaged(file));
+    }
 }
 
 Preferences Preferences::InMemory() {
@@ -67,6 +90,7 @@ void Preferences::SetInt(std::string_view key, int value) {
 void Preferences::DeleteAll() {
     Execute("DELETE FROM prefs");
     entries_.clear();
+    hasUnsaved_ = false;
 }
 
 const Json* Preferences::Document(std::string_view key) const {
@@ -131,8 +155,10 @@ void Preferences::ReadAll() {
 void Preferences::Store(std::string_view key, Entry entry) {
     entry.unsaved = true;
     entries_.insert_or_assign(std::string(key), std::move(entry));
+    hasUnsaved_ = false;
     for (auto& [name, stored] : entries_) {
         if (stored.unsaved) stored.unsaved = !Commit(name, stored);
+        hasUnsaved_ = hasUnsaved_ || stored.unsaved;
     }
 }
 

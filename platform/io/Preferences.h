@@ -4,6 +4,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <variant>
@@ -17,7 +18,15 @@ struct sqlite3_stmt;
 // from memory. A write that the disk refuses is logged and tried again with the next one.
 class Preferences {
 public:
-    // Throws std::runtime_error when the file is not a sound preferences database, leaving it as it is.
+    // Why a file could not be opened. It is left as it is either way.
+    struct OpenError : std::runtime_error {
+        OpenError(const std::string& what, bool damaged) : std::runtime_error(what), damaged(damaged) {}
+
+        // False when the file is sound, or missing, and only could not be written or made.
+        bool damaged;
+    };
+
+    // Throws OpenError when the file is not a sound preferences database that can be written.
     static Preferences Open(const std::filesystem::path& file);
     static Preferences InMemory();
 
@@ -28,6 +37,8 @@ public:
     void SetString(std::string_view key, std::string value);
     void SetInt(std::string_view key, int value);
     void DeleteAll();
+    // True while some value the disk refused waits for the next write to try it again.
+    bool HasUnsaved() const { return hasUnsaved_; }
 
     // String values that are JSON objects, parsed at most once. Null when the text is no object.
     // The pointer is good until the key is next written: copy the document to change it.
@@ -58,4 +69,5 @@ private:
     std::unique_ptr<sqlite3, Closer> database_;
     Statement upsert_;
     std::map<std::string, Entry, std::less<>> entries_;
+    bool hasUnsaved_ = false;
 };

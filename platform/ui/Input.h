@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -8,6 +9,7 @@
 
 class GameObject;
 class InputField;
+class Layout;
 
 // Collects what the player does between frames and hands it to the scene at the start of the next.
 class Input {
@@ -39,13 +41,23 @@ public:
     void Dispatch(GameObject& root);
 
 private:
+    // A press in a scrolling list, which scrolls it once the pointer has moved far enough.
+    struct Drag {
+        Ref<Layout> list;
+        Vec2 start;
+        Vec2 last;
+        bool moving = false;
+    };
+
     void Press(GameObject* target);
     void Release(GameObject* target);
+    void DragTo(Vec2 point);
     void SetFocus(InputField* field);
 
     std::vector<Event> queue_;
     Vec2 pointer_;
     bool wentDown_ = false;
     Ref<GameObject> pressed_;
+    std::optional<Drag> drag_;
     Ref<InputField> focus_;
 };

@@ -1,16 +1,28 @@
 """Runs the built programs as a player would. GAME_BIN names the folder they are in."""
 
 import contextlib
+import fcntl
 import json
 import os
+import re
+import shutil
 import sqlite3
 import subprocess
 import tempfile
+import time
 import unittest
 from pathlib import Path
 
 BIN = Path(os.environ["GAME_BIN"])
-TOOLS = Path(__file__).resolve().parents[2] / "tools"
+ROOT = Path(__file__).resolve().parents[2]
+TOOLS = ROOT / "tools"
+TITLE = "放置勇者"
+
+
+def readme_examples():
+    """The shell lines of the README's section on running without a window."""
+    section = (ROOT / "README.md").read_text().split("## Running without a window")[1]
+    return re.search(r"```sh\n(.*?)```", section, re.S).group(1)
 
 
 class Programs(unittest.TestCase):
@@ -18,16 +30,54 @@ class Programs(unittest.TestCase):
         self.home = Path(self.enterContext(tempfile.TemporaryDirectory()))
         self.data = self.home / "idle-rpg"
 
-    def play(self, *options, status=0):
-        """The play command without a window: the game together with its local server."""
+    def play(self, *options, status=0, window=False):
+        """The play command, without a window unless asked: the game together with its local server."""
         result = subprocess.run(
-            [TOOLS / "play.sh", BIN, "--headless", "--seed", "1", *options],
-            env={**os.environ, "XDG_DATA_HOME": str(self.home)}, capture_output=True, text=True, timeout=300,
+            [TOOLS / "play.sh", BIN, *([] if window else ["--headless"]), "--seed", "1", *options],
+            env=self.environment(), capture_output=True, text=True, timeout=300,
         )
         self.assertEqual(result.returncode, status, result.stderr)
         if status == 0:
             self.assertNotIn("error", result.stderr)
         return result.stdout + result.stderr
+
+    def environment(self, **changes):
+        return {**os.environ, "XDG_DATA_HOME": str(self.home), **changes}
+
+    def display(self):
+        """A display of its own for windows, for as long as the test runs."""
+        if not shutil.which("Xvfb"):
+            self.skipTest("needs Xvfb")
+        ready, told = os.pipe()
+        server = subprocess.Popen(
+            ["Xvfb", "-displayfd", str(told), "-screen", "0", "800x1400x24", "-nolisten", "tcp"],
+            pass_fds=[told], stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL,
+        )
+        os.close(told)
+        with os.fdopen(ready) as answer:
+            number = answer.readline().strip()
+        self.addCleanup(server.wait)
+        self.addCleanup(server.terminate)
+        return ":" + number
+
+    def window_titled(self, display, title):
+        found = subprocess.run(["xwininfo", "-display", display, "-name", title], capture_output=True)
+        return found.returncode == 0
+
+    def make_read_only(self, path):
+        """As on a read-only disk, for its owner and for root alike."""
+        self.addCleanup(path.chmod, 0o700 if path.is_dir() else 0o600)
+        path.chmod(0o500 if path.is_dir() else 0o400)
+        if os.geteuid() == 0:
+            if subprocess.run(["chattr", "+i", path], capture_output=True).returncode != 0:
+                self.skipTest("cannot make files immutable here")
+            self.addCleanup(subprocess.run, ["chattr", "-i", path])
+
+    def wait_for(self, condition, seconds=20):
+        deadline = time.monotonic() + seconds
+        while not condition():
+            self.assertLess(time.monotonic(), deadline, "waited too long")
+            time.sleep(0.05)
 
     def query(self, file, sql):
         with contextlib.closing(sqlite3.connect(self.data / file)) as database:
@@ -93,12 +143,105 @@ class Programs(unittest.TestCase):
         self.assertIn("needs a number", self.play("--seconds", "soon", status=2))
         self.assertIn("https", self.play("--server", "http://example.invalid", status=2))
 
-    def test_a_corrupt_save_file_is_reported_and_left_alone(self):
+    def test_a_damaged_save_is_reported_in_a_box_and_left_alone(self):
         self.data.mkdir()
         junk = b"not a database" * 100
-        (self.data / "prefs.sqlite").write_bytes(junk)
-        self.assertIn("left untouched", self.play(status=1))
-        self.assertEqual((self.data / "prefs.sqlite").read_bytes(), junk)
+        save = self.data / "prefs.sqlite"
+        save.write_bytes(junk)
+        self.assertIn(f"无法读取存档 {save}", self.play(status=1))
+
+        display = self.display()
+        # A file, not a pipe: the box may live on in a process of its own that holds it open.
+        terminal = self.home / "terminal.txt"
+        with open(terminal, "w") as stderr:
+            game = subprocess.Popen([BIN / "game", "--data-dir", self.data],
+                                    env=self.environment(DISPLAY=display), stderr=stderr)
+        self.addCleanup(game.wait)
+        self.addCleanup(game.kill)
+        self.wait_for(lambda: self.window_titled(display, TITLE))
+        self.assertIsNone(game.poll(), "the box waits for the player")
+        self.assertIn("请恢复它，或把它移走", terminal.read_text())
+        self.assertEqual(save.read_bytes(), junk)
+
+    def game(self, *options, status):
+        """The game alone, for starts that end before it would ask the server anything."""
+        result = subprocess.run([BIN / "game", "--data-dir", self.data, *options], env=self.environment(),
+                                capture_output=True, text=True, timeout=300)
+        self.assertEqual(result.returncode, status, result.stderr)
+        return result.stdout + result.stderr
+
+    def lock_is_held(self):
+        with open(self.data / "game.lock") as lock:
+            try:
+                fcntl.flock(lock, fcntl.LOCK_EX | fcntl.LOCK_NB)
+                return False
+            except BlockingIOError:
+                return True
+
+    def test_a_second_copy_on_the_folder_stops_and_leaves_the_first_one_its_save(self):
+        self.play("--script", TOOLS / "scripts/new-hero.txt")
+        created = self.device_hero()
+        first = subprocess.Popen(
+            [TOOLS / "play.sh", BIN, "--scene", "Level", "--seconds", "15"],
+            env=self.environment(DISPLAY=self.display()), stdout=subprocess.DEVNULL, stderr=subprocess.PIPE,
+            text=True,
+        )
+        self.addCleanup(first.wait)
+        self.addCleanup(first.kill)
+        self.wait_for(self.lock_is_held)
+
+        second = self.game("--headless", "--scene", "Level", "--seconds", "600", status=1)
+        self.assertIn(f"游戏已经在运行，正使用存档文件夹 {self.data}", second)
+        self.assertEqual(first.communicate(timeout=60)[1].count("error"), 0)
+        self.assertEqual(first.returncode, 0)
+        hero = self.device_hero()
+        self.assertGreater(hero["money"], created["money"], "the first copy's gold is saved")
+        self.assertLess(hero["barrier_num"], 5, "the second copy played nothing")
+
+        # The system lets go of the lock of a game that is killed.
+        killed = subprocess.Popen([BIN / "game", "--headless", "--data-dir", self.data, "--scene", "Level",
+                                   "--seconds", "1e9"], env=self.environment(), stderr=subprocess.DEVNULL)
+        self.addCleanup(killed.wait)
+        self.wait_for(self.lock_is_held)
+        killed.kill()
+        killed.wait()
+        self.play("--scene", "Level", "--seconds", "1")
+
+    def test_a_folder_that_cannot_be_written_is_named_and_its_save_kept(self):
+        self.play("--script", TOOLS / "scripts/new-hero.txt")
+        save = (self.data / "prefs.sqlite").read_bytes()
+        self.make_read_only(self.data)
+        said = self.game("--headless", "--scene", "Level", status=1)
+        self.assertIn(f"无法在 {self.data} 保存进度", said)
+        self.assertNotIn("移走", said)
+        self.assertEqual((self.data / "prefs.sqlite").read_bytes(), save)
+
+    def test_a_save_file_that_cannot_be_written_plays_on_and_stays_as_it_was(self):
+        self.play("--script", TOOLS / "scripts/new-hero.txt")
+        save = (self.data / "prefs.sqlite").read_bytes()
+        self.make_read_only(self.data / "prefs.sqlite")
+        said = self.game("--headless", "--scene", "Level", "--seconds", "60", status=0)
+        self.assertIn("cannot save preference user: attempt to write a readonly database", said)
+        self.assertRegex(said, "ending in scene Level")
+        self.assertEqual((self.data / "prefs.sqlite").read_bytes(), save)
+
+    def test_the_readme_examples_work_on_a_fresh_folder_and_write_where_it_says(self):
+        before = set(ROOT.iterdir())
+        # As the README says, but without building first.
+        make = r'make() { [[ $1 == play ]] && "$TOOLS/play.sh" "$GAME_BIN" ${2#ARGS=}; }' + "\n"
+        result = subprocess.run(
+            ["bash", "-euc", make + readme_examples()], cwd=ROOT, capture_output=True, text=True, timeout=300,
+            env={**os.environ, "TMPDIR": str(self.home), "TOOLS": str(TOOLS)},
+        )
+        self.assertEqual(result.returncode, 0, result.stderr)
+        self.assertNotIn("error", result.stderr)
+        self.assertEqual(set(ROOT.iterdir()), before)
+        (fresh,) = self.home.iterdir()
+        self.assertEqual((fresh / "shot.png").read_bytes()[:4], b"\x89PNG")
+        self.data = fresh / "idle-rpg"
+        hero = self.device_hero()
+        self.assertIn("mer", hero)
+        self.assertGreater(hero["barrier_num"], 5)
 
 
 if __name__ == "__main__":

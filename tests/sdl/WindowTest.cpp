@@ -1,5 +1,6 @@
 #include "platform/backend/sdl/Window.h"
 
+#include "platform/backend/sdl/FramePacer.h"
 #include "platform/backend/sdl/Mixer.h"
 #include "platform/backend/sdl/Screenshot.h"
 #include "platform/ui/Button.h"
@@ -110,8 +111,14 @@ TEST_F(WindowTest, RunsWhileHiddenClampsStallsAndEndsWhenClosed) {
         return engine.Frame() < 5;
     });
 
-    EXPECT_EQ(engine.Frame(), 1u);
-    EXPECT_FLOAT_EQ(static_cast<float>(engine.Time()), 0.1f);
+    EXPECT_EQ(engine.Frame(), 6u);
+    EXPECT_NEAR(engine.Time(), 0.1, 1e-6);
+}
+
+TEST_F(WindowTest, DrawsNoMoreThanSixtyFramesASecond) {
+    const auto start = std::chrono::steady_clock::now();
+    window->Run([&] { return engine.Frame() < 13; });
+    EXPECT_GE(std::chrono::steady_clock::now() - start, 12 * FramePacer::kStep);
 }
 
 TEST_F(WindowTest, KeepsTheScreenAwakeOnlyWhenAskedAndOutlivesAScreenshot) {
@@ -141,6 +148,28 @@ TEST_F(WindowTest, EffectsNeverDisplaceTheMusicAndBrokenClipsAreSilent) {
     EXPECT_FALSE(Mix_Playing(Mixer::kMusicChannel));
     window.reset();
     EXPECT_FALSE(engine.Audio());
+}
+
+TEST_F(WindowTest, ASoundCardThatIsNotThereIsOneLine) {
+    window.reset();
+    log.clear();
+    Write("alsa.conf", "pcm.!default { type hw card nosuchcard }\n");
+    setenv("SDL_AUDIODRIVER", "alsa", 1);
+    setenv("ALSA_CONFIG_PATH", ScratchFile("alsa.conf").c_str(), 1);
+    fflush(stderr);
+    const int terminal = dup(STDERR_FILENO);
+    const FILE* captured = freopen(ScratchFile("stderr.txt").c_str(), "w", stderr);
+    Open();
+    fflush(stderr);
+    dup2(terminal, STDERR_FILENO);
+    close(terminal);
+    unsetenv("ALSA_CONFIG_PATH");
+
+    ASSERT_TRUE(captured);
+    EXPECT_FALSE(engine.Audio());
+    std::ifstream written(ScratchFile("stderr.txt"));
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(written), {}), "");
+    EXPECT_THAT(log, ElementsAre(HasSubstr("playing without sound")));
 }
 
 TEST_F(WindowTest, NeedsADisplayButNoSoundDevice) {

@@ -30,6 +30,7 @@ def scene():
     return node(
         "Level",
         component("Tool", defPrompt="Panels/Prompt", attDefPrompt="AttPrompt/Prompt", clickAudio="ClickAudio"),
+        component("SaveWarning", prompt="AttPrompt/Prompt"),
         component("AudioSource", music=True),
         component("AttRun", defprompt="Panels", toptra="TopUi", city="City", tasktra="FieldEvent"),
         component("Halo"),

@@ -40,6 +40,7 @@ def boot():
     return canvas(
         "boot",
         component("HomeLogin", defPrompt="Prompt"),
+        component("SaveWarning", prompt="Prompt"),
         backdrop(),
         title(),
         label("Hint", "正在连接服务器…\n若长时间没有进入游戏，请检查网络后重新启动", font=24, style=OUTLINED, at=(0, -200)),
@@ -57,6 +58,7 @@ def home():
         "Home",
         component("Tool", defPrompt="Prompt", clickAudio="ClickAudio"),
         component("Home"),
+        component("SaveWarning", prompt="Prompt"),
         node("ClickAudio", component("AudioSource", clip="Audio/click")),
         backdrop(),
         node("TopBtn", counter("Masonry", "Img/Ui/diamond", (226, 596))),

@@ -35,6 +35,14 @@ InputScript::InputScript(std::string_view source) {
     std::ranges::stable_sort(commands_, {}, &Command::time);
 }
 
+void InputScript::Append(const InputScript& next) {
+    const double start = EndTime();
+    for (Command command : next.commands_) {
+        command.time += start;
+        commands_.push_back(std::move(command));
+    }
+}
+
 void InputScript::Play(Engine& engine) {
     if (next_ == commands_.size() || commands_[next_].time > engine.Time()) return;
     const Command& command = commands_[next_++];

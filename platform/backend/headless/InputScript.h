@@ -23,6 +23,8 @@ public:
     // Feeds the next command if its time has come, one a frame, so that each sees what the last did.
     void Play(Engine& engine);
     double EndTime() const { return commands_.empty() ? 0 : commands_.back().time; }
+    // Plays `next` after this script, its times counted from this one's end.
+    void Append(const InputScript& next);
     // Commands that could not be carried out; each was logged.
     int Failures() const { return failures_; }
 

@@ -5,6 +5,7 @@
 #include <thread>
 
 #include "platform/backend/sdl/DesktopInput.h"
+#include "platform/backend/sdl/FramePacer.h"
 #include "platform/backend/sdl/Mixer.h"
 #include "platform/backend/sdl/SceneRenderer.h"
 #include "platform/core/Engine.h"
@@ -12,11 +13,6 @@
 
 namespace {
 
-using Clock = std::chrono::steady_clock;
-using Seconds = std::chrono::duration<float>;
-
-// After a stall the game goes on from where it was rather than leaping ahead.
-constexpr Seconds kLongestStep{0.1f};
 // Leaves room for the title bar.
 constexpr float kShareOfDesktop = 0.92f;
 
@@ -46,13 +42,6 @@ SDL_Window* OpenWindow(const std::string& title) {
     SDL_SetWindowMinimumSize(sdl::Require(window, "cannot open a window"), kScreenWidth / 4,
                              kScreenHeight / 4);
     return window;
-}
-
-// A little under one refresh: vsync sets the pace where it works, and this where it does not.
-Seconds ShortestFrame(SDL_Window& window) {
-    SDL_DisplayMode mode{};
-    SDL_GetDesktopDisplayMode(SDL_GetWindowDisplayIndex(&window), &mode);
-    return Seconds(0.9f / static_cast<float>(mode.refresh_rate > 0 ? mode.refresh_rate : 60));
 }
 
 void KeepAwake(bool awake) {
@@ -96,18 +85,19 @@ Window::~Window() {
 
 void Window::Run(const std::function<bool()>& beforeFrame) {
     SDL_Window& window = *devices_->window;
-    Clock::time_point lastStep = Clock::now();
+    FramePacer pacer(FramePacer::Clock::now());
     while (PollEvents() && beforeFrame()) {
-        const Clock::time_point now = Clock::now();
-        engine_.Step(std::min<Seconds>(now - std::exchange(lastStep, now), kLongestStep).count());
+        const int steps = pacer.StepsDue(FramePacer::Clock::now());
+        for (int step = 0; step < steps; ++step) engine_.Step(FramePacer::kStepSeconds);
         devices_->input.FollowFocus();
         KeepAwake(engine_.IsKeptAwake());
 
-        if (!(SDL_GetWindowFlags(&window) & (SDL_WINDOW_MINIMIZED | SDL_WINDOW_HIDDEN))) {
+        const bool visible = !(SDL_GetWindowFlags(&window) & (SDL_WINDOW_MINIMIZED | SDL_WINDOW_HIDDEN));
+        if (visible && steps > 0) {
             devices_->scene.Draw(engine_.Root());
             SDL_RenderPresent(devices_->renderer.get());
         }
-        std::this_thread::sleep_for(ShortestFrame(window) - (Clock::now() - now));
+        std::this_thread::sleep_until(pacer.NextWake(visible));
     }
 }
 

@@ -14,8 +14,9 @@ public:
     Window(Engine& engine, const std::string& title);
     ~Window();
 
-    // Steps the engine by the real clock and draws it, until the window is closed or `beforeFrame`
-    // returns false.
+    // Steps the engine in steps of 1/60 s that keep up with the real clock, and draws it at most 60
+    // times a second and not while the window is hidden, until the window is closed or
+    // `beforeFrame` returns false.
     void Run(const std::function<bool()>& beforeFrame);
 
 private:
