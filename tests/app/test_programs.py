@@ -44,6 +44,11 @@ class Programs(unittest.TestCase):
     def environment(self, **changes):
         return {**os.environ, "XDG_DATA_HOME": str(self.home), **changes}
 
+    def on_a_display(self):
+        """The environment of a game with a display of its own. The system's graphics libraries
+        leave memory behind at exit, which is none of the game's leaks."""
+        return self.environment(DISPLAY=self.display(), ASAN_OPTIONS="detect_leaks=0")
+
     def display(self):
         """A display of its own for windows, for as long as the test runs."""
         if not shutil.which("Xvfb"):
@@ -183,8 +188,7 @@ class Programs(unittest.TestCase):
         created = self.device_hero()
         first = subprocess.Popen(
             [TOOLS / "play.sh", BIN, "--scene", "Level", "--seconds", "15"],
-            env=self.environment(DISPLAY=self.display()), stdout=subprocess.DEVNULL, stderr=subprocess.PIPE,
-            text=True,
+            env=self.on_a_display(), stdout=subprocess.DEVNULL, stderr=subprocess.PIPE, text=True,
         )
         self.addCleanup(first.wait)
         self.addCleanup(first.kill)
@@ -192,8 +196,8 @@ class Programs(unittest.TestCase):
 
         second = self.game("--headless", "--scene", "Level", "--seconds", "600", status=1)
         self.assertIn(f"游戏已经在运行，正使用存档文件夹 {self.data}", second)
-        self.assertEqual(first.communicate(timeout=60)[1].count("error"), 0)
-        self.assertEqual(first.returncode, 0)
+        said = first.communicate(timeout=60)[1]
+        self.assertEqual((first.returncode, said.lower().count("error")), (0, 0), said)
         hero = self.device_hero()
         self.assertGreater(hero["money"], created["money"], "the first copy's gold is saved")
         self.assertLess(hero["barrier_num"], 5, "the second copy played nothing")
