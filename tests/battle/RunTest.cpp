@@ -147,6 +147,13 @@ TEST_F(Runs, TimersFireJustPastTheirLimitsEvenWhilePaused) {
     EXPECT_TRUE(firesAfter(4.75f, [this] { return !Shown("TopUi/Load"); }));
     Controller().taskrun = 1;
     EXPECT_TRUE(firesAfter(2.875f, [] { return Controller().taskrun == 0; }));
+    // The field-event bar is full on the frame that reaches 3 s: 1.5 s is exactly half of it.
+    Controller().tasktra->Require("Num2/Neng").Require<Image>().SetFill(0);
+    Controller().taskrun = 1;
+    engine->Step(1.5f);
+    EXPECT_EQ(Controller().taskrun, 1);
+    engine->Step(1.5f);
+    EXPECT_EQ(Controller().taskrun, 0);
 }
 
 TEST_F(Runs, TheWaveTimerAddsMonstersThatCallNoSuccessor) {
@@ -239,7 +246,7 @@ TEST_F(Runs, ADungeonChainUsesPotionsDrawsNoTraitsAndUnlocksTheNext) {
     Controller().secret_realm_lv = 60;
     StartMode(1);
     EXPECT_EQ(HeroSave::Peek()["knapsack"], (Json{{"1005", 0}, {"1004", 0}}));
-    EXPECT_GT(Player().Attack(), 100);
+    EXPECT_EQ(Player().Attack(), 104) << "potion 1005 adds 4 %";
     EXPECT_EQ(Player().Defence(), 100);
     EXPECT_TRUE(Controller().secret_skill.empty());
     EXPECT_FALSE(Shown("Bottom/Btn"));

@@ -82,13 +82,16 @@ TEST_F(StatBlock, CriticalHitsAreRolledIn32BitFloat) {
     EXPECT_EQ(unit.GetCirt(0, 0, 0, 123456789).damage, 185185200) << "integers would give 185185183";
 }
 
+// The last row is where 32-bit float and double part: double would give 749, 838861 and 12582914.
 TEST(DamageRules, DefenceAndResistance) {
     const struct {
         int64_t damage, defence, resistance, left;
     } cases[] = {
-        {1000, 1000, 0, 500},  {1000, 1500, 0, 250}, {1000, 500, 0, 750}, {1000, 4000, 0, 200},
-        {1000, 0, 160, 200},   {1000, 0, 165, 198},  {1000, 0, 460, 50},  {1000, 0, 1000, 50},
-        {1000, 0, -100, 1500}, {0, 0, 0, 0},         {-5, 100, 100, -5},  {1LL << 40, 0, 100, 1LL << 39},
+        {1000, 1000, 0, 500}, {1000, 1500, 0, 250},       {1000, 500, 0, 750},
+        {1000, 4000, 0, 200}, {1000, 0, 160, 200},        {1000, 0, 165, 198},
+        {1000, 0, 460, 50},   {1000, 0, 1000, 50},        {1000, 0, -100, 1500},
+        {0, 0, 0, 0},         {-5, 100, 100, -5},         {1LL << 40, 0, 100, 1LL << 39},
+        {1000, 502, 0, 750},  {16777217, 0, 460, 838862}, {33554435, 16777217, 100, 12582912},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(AttRun::DefAtt(c.damage, c.defence, c.resistance, 0.8f), c.left)
@@ -113,6 +116,18 @@ TEST_F(StatBlock, BonusesAndReductionsGoByTheHitsType) {
     EXPECT_EQ(unit.Reduction(1000, AttType::kTrue), 500);
     unit.life = 30;
     EXPECT_EQ(unit.Reduction(1000, AttType::kTrue), 300);
+}
+
+// 16777217 is the first integer that a 32-bit float cannot hold; double would keep it.
+TEST_F(StatBlock, StatRulesComputeIn32BitFloat) {
+    User& unit = Plain({{"att", 16777217}, {"def", 16777217}, {"life", 16777217}});
+    for (const int code : {StatCode::kDefence, StatCode::kAttack, StatCode::kMaxLife}) {
+        EXPECT_EQ(unit.GetMaxAttOrDef(code), 16777216) << code;
+    }
+    unit.damage_att_per = 100;
+    EXPECT_EQ(unit.MagicAtt(AttType::kFire, 16777217), 33554433) << "double gives 33554434";
+    unit.reduction0 = 90;
+    EXPECT_EQ(unit.Reduction(16777217, AttType::kTrue), 1677723) << "double gives 1677722";
 }
 
 }  // namespace
