@@ -84,7 +84,7 @@ int64_t AttRun::DefAtt(int64_t att_num, int64_t def, int64_t magic_def, float de
     // Resistance counts in full up to 160, by a tenth up to 460, and not beyond.
     float resistance = std::min(static_cast<float>(magic_def), 460.f);
     if (resistance > 160) resistance = (resistance - 160) / 10 + 160;
-    return att_num - Truncate(resistance * 0.5f * static_cast<float>(att_num) / 100);
+    return WrapSub(att_num, Truncate(resistance * 0.5f * static_cast<float>(att_num) / 100));
 }
 
 int AttRun::GetLvnum(float num, int lv, int type) {

@@ -116,8 +116,10 @@ constexpr Special kSpecials[] = {
 };
 
 // The equipment percentage counts the base alone; the skill percentage counts everything.
-int64_t Effective(int64_t base, float equipPercent, int64_t flat, float skillPercent) {
-    const float value = equipPercent * static_cast<float>(base) / 100 + static_cast<float>(base + flat);
+int64_t Effective(int64_t stat, int64_t equipFlat, float equipPercent, int64_t flat, float skillPercent) {
+    const int64_t base = WrapSum({stat, equipFlat});
+    const float value =
+        equipPercent * static_cast<float>(base) / 100 + static_cast<float>(WrapSum({base, flat}));
     return Truncate(value + value * skillPercent / 100);
 }
 
@@ -142,10 +144,10 @@ void Attribute::RefreshAttribute() {
 }
 
 void Attribute::Initialization(const Json& user) {
-    att = json::Long(user, "att") + json::Long(user, "str_att") + json::Long(user, "drug_att");
-    def = json::Long(user, "def") + json::Long(user, "str_def") + json::Long(user, "drug_def");
-    max_life = json::Long(user, "life") +
-               kLifePerPoint * (json::Long(user, "str_life") + json::Long(user, "drug_life"));
+    att = WrapSum({json::Long(user, "att"), json::Long(user, "str_att"), json::Long(user, "drug_att")});
+    def = WrapSum({json::Long(user, "def"), json::Long(user, "str_def"), json::Long(user, "drug_def")});
+    const int64_t lifePoints = WrapSum({json::Long(user, "str_life"), json::Long(user, "drug_life")});
+    max_life = WrapSum({json::Long(user, "life"), WrapMul(kLifePerPoint, lifePoints)});
     cri += json::Float(user, "drug_cri");
     crs += json::Float(user, "drug_crs");
     block += json::Float(user, "drug_block");
@@ -187,10 +189,10 @@ void Attribute::HeroExclusive(int id) {
 }
 
 void Attribute::AddEquipAttribute(int64_t num, int type, AddType addtype) {
-    const int64_t amount = addtype == kAdd ? num : -num;
-    if (type == 1) equip_append_att += amount;
-    if (type == 2) equip_append_def += amount;
-    if (type == 3) equip_append_life += amount * kLifePerPoint;
+    const int64_t amount = addtype == kAdd ? num : WrapSub(0, num);
+    if (type == 1) equip_append_att = WrapSum({equip_append_att, amount});
+    if (type == 2) equip_append_def = WrapSum({equip_append_def, amount});
+    if (type == 3) equip_append_life = WrapSum({equip_append_life, WrapMul(amount, kLifePerPoint)});
 }
 
 void Attribute::AddSpecial(float num, int type, AddType addtype) {
@@ -226,13 +228,13 @@ int64_t Attribute::GetMaxAttOrDef(int type) const {
     };
     switch (type) {
         case StatCode::kDefence:
-            return Effective(def + equip_append_def, equip_def_per, append_def,
+            return Effective(def, equip_append_def, equip_def_per, append_def,
                              less(skill_def_per, "negative_def"));
         case StatCode::kAttack:
-            return Effective(att + equip_append_att, equip_att_per, append_att,
+            return Effective(att, equip_append_att, equip_att_per, append_att,
                              less(skill_att_per, "negative_att"));
         case StatCode::kMaxLife:
-            return Effective(max_life + equip_append_life, equip_life_per, append_life, skill_life_per);
+            return Effective(max_life, equip_append_life, equip_life_per, append_life, skill_life_per);
         default: return AttType::IsElement(type) ? Truncate(this->*kHitRules[type].resistance) : 0;
     }
 }
@@ -245,7 +247,7 @@ int64_t Attribute::LifePercent() const {
 HitResult Attribute::GetCirt(int attnum, int defnum, int addcir, int64_t addatt) const {
     const int aura = json::Int(Halo::Instance->haloSkills, "enemy_cri");
     const int roll = Tool::GetRandom(1, 10001);
-    const int64_t damage = Percent(Attack(), attnum) + Percent(Defence(), defnum) + addatt;
+    const int64_t damage = WrapSum({Percent(Attack(), attnum), Percent(Defence(), defnum), addatt});
     const float chance = std::min(cri + static_cast<float>(addcir) - static_cast<float>(aura), 90.f);
     if (chance * 100 > static_cast<float>(roll))
         return {Truncate(crs * static_cast<float>(damage) / 100), kCriticalHit};
@@ -255,11 +257,11 @@ HitResult Attribute::GetCirt(int attnum, int defnum, int addcir, int64_t addatt)
 int64_t Attribute::MagicAtt(int type, int64_t att) const {
     const FloatStat bonus = RuleFor(type).bonus;
     const float percent = damage_att_per + (bonus ? this->*bonus : 0);
-    return att + Truncate(percent * static_cast<float>(att) / 100);
+    return WrapSum({att, Truncate(percent * static_cast<float>(att) / 100)});
 }
 
 int64_t Attribute::AttIncrease(int64_t att_inc) const {
-    return att_inc + Percent(att_inc, att_increase);
+    return WrapSum({att_inc, Percent(att_inc, att_increase)});
 }
 
 int64_t Attribute::Reduction(int64_t att_num, int att_type) const {
@@ -267,7 +269,7 @@ int64_t Attribute::Reduction(int64_t att_num, int att_type) const {
     if (json::Has(alone_skill, "46") && LifePercent() <= 30)
         percent += static_cast<float>(json::Int(alone_skill, "46"));
     if (const FloatStat reduction = RuleFor(att_type).reduction) percent += this->*reduction;
-    return att_num - Truncate(std::min(percent, 90.f) * static_cast<float>(att_num) / 100);
+    return WrapSub(att_num, Truncate(std::min(percent, 90.f) * static_cast<float>(att_num) / 100));
 }
 
 Buff* Attribute::FindBuff(int id) const {

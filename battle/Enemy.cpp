@@ -98,7 +98,7 @@ void Enemy::EnemyFireGo(int id, const Json& skill, int fire_type, int gotype, fl
 void Enemy::Treatment(int64_t life_num, const std::string& animname) {
     const int64_t penalty = Percent(life_num, std::max(GetDelJob("die_treatment"), 0));
     const int64_t amount = std::max<int64_t>(life_num - penalty, 1);
-    life = std::min(life + amount, MaxLife());
+    life = std::min(SaturatingAdd(life, amount), MaxLife());
     GetAttText("+" + std::to_string(amount), AttType::kHealText);
     ShowEffect(animname);
     ShowLifeEverywhere();

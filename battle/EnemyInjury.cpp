@@ -52,7 +52,7 @@ int64_t Enemy::Injury(int64_t att_num, HitKind cri_type, User* use, const std::s
         GetAttText("-" + std::to_string(damage), att_type, cri_type);
         Flash();
     }
-    life -= damage;
+    life = SaturatingSub(life, damage);
     if (use) InjurySkill(*use, damage);
     if (damage > 0) ShowEffect(attanim);
 

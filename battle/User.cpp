@@ -102,14 +102,14 @@ void User::Treatment(int64_t life_num, const std::string& animname) {
     int64_t amount = std::max<int64_t>(life_num, 1);
     if (att_treatment >= 1) amount += Percent(amount, att_treatment);
     amount -= Percent(amount, std::clamp(GetDelJob("die_treatment"), 0, 100));
-    life = std::min(life + amount, MaxLife());
+    life = std::min(SaturatingAdd(life, amount), MaxLife());
     GetAttText("+" + std::to_string(amount), AttType::kHealText);
     ShowEffect(animname);
     ShowLifeEverywhere();
 }
 
 void User::LifeDel(int64_t life_num) {
-    life -= life_num;
+    life = SaturatingSub(life, life_num);
     GetAttText("-" + std::to_string(life_num), AttType::kPhysical);
     if (life < 0) life = 1;
     ShowLifeEverywhere();
@@ -130,10 +130,11 @@ void User::SkillConsume(int skillcon, Flow mana_type) {
 
 void User::ShieldHandle(int64_t shield_num, Flow shield_type) {
     if (shield_type == kGain) {
-        shield = std::min(shield + shield_num, MaxLife() * (json::Has(alone_skill, "232") ? 2 : 1));
+        shield = std::min(SaturatingAdd(shield, shield_num),
+                          WrapMul(MaxLife(), json::Has(alone_skill, "232") ? 2 : 1));
         return ShowShield();
     }
-    shield = std::max<int64_t>(shield - shield_num, 0);
+    shield = std::max<int64_t>(SaturatingSub(shield, shield_num), 0);
     // Every full percent of maximum life absorbed gives energy; the rest carries over.
     if (json::Has(alone_skill, "234_num")) {
         const int64_t step = MaxLife() / 100;

@@ -65,8 +65,8 @@ void User::Injury(int64_t att_num, HitKind cri_type, Enemy* enemy, const std::st
     }
 
     damage = AfterShield(damage);
-    const int64_t overkill = damage - life;
-    life -= damage;
+    const int64_t overkill = SaturatingSub(damage, life);
+    life = SaturatingSub(life, damage);
     InjurySkill(blocked, damage, dodged);
     if (damage > 0) ShowEffect(attanim);
     if (life < 1) {

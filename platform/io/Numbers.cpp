@@ -33,6 +33,18 @@ int64_t Percent(int64_t value, int64_t percent) {
     return Truncate(static_cast<double>(value) / 100 * static_cast<double>(percent));
 }
 
+int64_t SaturatingAdd(int64_t a, int64_t b) {
+    int64_t sum;
+    if (!__builtin_add_overflow(a, b, &sum)) return sum;
+    return b > 0 ? INT64_MAX : INT64_MIN;
+}
+
+int64_t SaturatingSub(int64_t a, int64_t b) {
+    int64_t difference;
+    if (!__builtin_sub_overflow(a, b, &difference)) return difference;
+    return b < 0 ? INT64_MAX : INT64_MIN;
+}
+
 std::string FloatText(float value) {
     if (!std::isfinite(value) || value == 0) return "0";
     const int wholeDigits = static_cast<int>(std::floor(std::log10(std::fabs(double{value})))) + 1;

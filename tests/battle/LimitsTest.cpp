@@ -261,4 +261,35 @@ TEST_F(Limits, FloatingTextsTakeTheColourOfTheirType) {
     }
 }
 
+// The sanitized build stops on any overflow that is not wrapped on purpose.
+TEST_F(Limits, AbsurdNumbersInASaveWrapAlikeInEveryBuild) {
+    const std::string most = std::to_string(INT64_MAX);
+    Enter({{"att", most}, {"str_att", 1}, {"def", most}, {"drug_def", "2"}, {"life", most}, {"str_life", 1}});
+    EXPECT_EQ(Player().att, INT64_MIN);
+    EXPECT_EQ(Player().def, INT64_MIN + 1);
+    EXPECT_EQ(Player().max_life, INT64_MIN + 4);
+    Run(2);
+
+    for (const int64_t huge : {INT64_MAX, INT64_MIN, INT64_MAX / 3}) {
+        Enter({{"att", std::to_string(huge)}, {"def", "-7"}, {"life", most}});
+        const auto arm = [huge](Attribute& unit) {
+            unit.att = unit.life = unit.max_life = huge;
+            unit.equip_append_life = unit.append_att = unit.append_def = huge;
+            unit.cri = 90;
+            unit.crs = 1e30f;
+            unit.att_increase = 1000;
+            unit.reduction0 = -1e30f;
+            unit.att_life = 100;
+            unit.five_life = 100;
+            unit.att_spe = 0.1f;
+        };
+        arm(Player());
+        Player().five_shield = 1e30f;
+        Player().ordinary_def = 1000;
+        for (Enemy* monster : Monsters()) arm(*monster);
+        Run(6);
+        EXPECT_EQ(engine->SceneName(), "Level") << huge;
+    }
+}
+
 }  // namespace
