@@ -2,25 +2,24 @@
 """Draws the game's pictures into assets/img. Run it again when the data tables gain names or icons."""
 
 import json
+import sys
 from itertools import chain
-from pathlib import Path
 
 from art import icons, interface, scenery, units
 from art.tables import Tables
-
-ASSETS = Path(__file__).resolve().parent.parent / "assets"
-OUTPUT = ASSETS / "img"
+from generated import ASSETS, write_or_check
 
 
 def main():
     tables = Tables(ASSETS / "data" / "Json")
-    layouts = {}
+    files, layouts = {}, {}
     for art in chain(interface.draw(), scenery.draw(), units.draw(tables), icons.draw(tables)):
-        art.save(OUTPUT / f"{art.name}.png")
+        files[f"img/{art.name}.png"] = art.png()
         if art.layout:
             layouts[f"Img/{art.name}"] = art.layout
     rows = ",\n".join(f"  {json.dumps(name)}: {json.dumps(layout)}" for name, layout in layouts.items())
-    (OUTPUT / "sheets.json").write_text(f"{{\n{rows}\n}}\n")
+    files["img/sheets.json"] = f"{{\n{rows}\n}}\n"
+    sys.exit(write_or_check(__doc__, files))
 
 
 if __name__ == "__main__":

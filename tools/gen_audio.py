@@ -1,13 +1,15 @@
 #!/usr/bin/python3
 """Synthesises the game's music loops and sound effects into assets/audio."""
 
+import io
 import math
 import struct
+import sys
 import wave
-from pathlib import Path
 from random import Random
 
-OUTPUT = Path(__file__).resolve().parent.parent / "assets" / "audio"
+from generated import write_or_check
+
 RATE = 11025
 MAJOR, MINOR = (0, 4, 7, 12), (0, 3, 7, 12)
 
@@ -80,19 +82,20 @@ def effects():
     }
 
 
-def write(name, samples, peak):
+def wav(samples, peak):
+    """The bytes of a mono 16-bit WAVE file, its loudest sample at `peak` of full scale."""
     gain = peak * 32767 / max(map(abs, samples))
-    with wave.open(str(OUTPUT / f"{name}.wav"), "wb") as file:
+    buffer = io.BytesIO()
+    with wave.open(buffer, "wb") as file:
         file.setparams((1, 2, RATE, 0, "NONE", ""))
         file.writeframes(struct.pack(f"<{len(samples)}h", *(round(value * gain) for value in samples)))
+    return buffer.getvalue()
 
 
 def main():
-    OUTPUT.mkdir(parents=True, exist_ok=True)
-    for name, score in MUSIC.items():
-        write(name, music(*score), peak=0.3)
-    for name, samples in effects().items():
-        write(name, samples, peak=0.35)
+    files = {f"audio/{name}.wav": wav(music(*score), peak=0.3) for name, score in MUSIC.items()}
+    files.update({f"audio/{name}.wav": wav(samples, peak=0.35) for name, samples in effects().items()})
+    sys.exit(write_or_check(__doc__, files))
 
 
 if __name__ == "__main__":

@@ -1,4 +1,4 @@
-"""The command line shared by the generators of text assets."""
+"""The command line shared by the generators of assets."""
 
 import argparse
 import sys
@@ -8,7 +8,7 @@ ASSETS = Path(__file__).resolve().parent.parent / "assets"
 
 
 def write_or_check(description, files):
-    """Writes {path below assets/: text}, or with --check only compares. Returns the exit status."""
+    """Writes {path below assets/: text or bytes}, or with --check only compares. Returns the exit status."""
     parser = argparse.ArgumentParser(description=description)
     parser.add_argument("--check", action="store_true", help="write nothing; fail when a file is out of date")
     check = parser.parse_args().check
@@ -16,7 +16,7 @@ def write_or_check(description, files):
     status = 0
     for name, text in files.items():
         path = ASSETS / name
-        content = text.encode("utf-8")
+        content = text.encode("utf-8") if isinstance(text, str) else text
         if path.exists() and path.read_bytes() == content:
             continue
         if check:

@@ -1,5 +1,6 @@
 """Smooth outlined shapes, and the files they end up in."""
 
+import io
 import math
 from dataclasses import dataclass, field
 from functools import cache
@@ -132,9 +133,11 @@ class Art:
             image.paste(cell, (index % columns * side, index // columns * side))
         return cls(name, image, {"cell": side}, exact)
 
-    def save(self, path):
-        path.parent.mkdir(parents=True, exist_ok=True)
-        (self.image if self.exact else self._with_palette()).save(path, optimize=True)
+    def png(self):
+        """The picture as the bytes of a PNG file."""
+        buffer = io.BytesIO()
+        (self.image if self.exact else self._with_palette()).save(buffer, "PNG", optimize=True)
+        return buffer.getvalue()
 
     def _with_palette(self):
         image = self.image.quantize(method=Image.Quantize.FASTOCTREE)
