@@ -9,7 +9,8 @@ packages=(
   libssl-dev zlib1g-dev libbrotli-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb x11-utils xfonts-base
-  python3
+  python3 python3-pil
+  clang libclang-rt-14-dev
   "$@"
 )
 
