@@ -10,7 +10,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb x11-utils xfonts-base
   python3 python3-pil
-  clang libclang-rt-14-dev
+  clang-16 libclang-rt-16-dev
   "$@"
 )
 

@@ -4,8 +4,7 @@
 
 RoutineId Scheduler::Start(Component& owner, Routine routine) {
     if (!owner.Object().IsActive()) return 0;
-    Entry& entry =
-        entries_.emplace_back(Entry{++lastId_, &owner, owner.Object().Activation(), std::move(routine)});
+    Entry& entry = entries_.emplace_back(++lastId_, &owner, owner.Object().Activation(), std::move(routine));
     entry.Step();
     return entry.id;
 }

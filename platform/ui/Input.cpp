@@ -42,8 +42,8 @@ GameObject* Input::HitTest(GameObject& root, Vec2 point) {
     if (!root.IsActive() || (ScrollingList(root) && !root.Contains(point))) return nullptr;
     // What is drawn last lies on top.
     const std::vector<GameObject*> children = root.Children();
-    for (auto child = children.rbegin(); child != children.rend(); ++child) {
-        if (GameObject* hit = HitTest(**child, point)) return hit;
+    for (GameObject* child : std::views::reverse(children)) {
+        if (GameObject* hit = HitTest(*child, point)) return hit;
     }
     return TakesPointer(root) && root.Contains(point) ? &root : nullptr;
 }
