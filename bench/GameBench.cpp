@@ -1,6 +1,10 @@
 #include <benchmark/benchmark.h>
 
+#include <sqlite3.h>
+
+#include <chrono>
 #include <cstdlib>
+#include <stdexcept>
 
 #include "battle/AttRun.h"
 #include "battle/Buff.h"
@@ -11,10 +15,14 @@
 #include "battle/User.h"
 #include "platform/backend/headless/Headless.h"
 #include "platform/ui/Image.h"
+#include "services/AccountSave.h"
 #include "services/HeroSave.h"
 #include "services/Tool.h"
 
 namespace {
+
+using Clock = std::chrono::steady_clock;
+using Microseconds = std::chrono::duration<double, std::micro>;
 
 // An engine with its preferences on disk, as in play.
 class Game {
@@ -39,6 +47,7 @@ public:
         InputScript none;
         Headless::Run(engine, seconds, none);
     }
+    const std::filesystem::path& DataFolder() const { return folder_.path; }
 
 private:
     struct Folder {
@@ -101,11 +110,40 @@ void WritePreferenceOf200KB(benchmark::State& state) {
 }
 BENCHMARK(WritePreferenceOf200KB)->Unit(benchmark::kMicrosecond)->UseRealTime();
 
-// Targets: under 300 µs for 13 KB and under 3 ms for 120 KB.
-void ChangeHeroSaveOfKB(benchmark::State& state) {
-    Game game;
+// The floor under every save: one upsert of a text into a table like the preferences', committed
+// in the same way, with nothing else done.
+class RawWrite {
+public:
+    explicit RawWrite(const std::filesystem::path& file) {
+        sqlite3_open(file.c_str(), &database_);
+        sqlite3_exec(database_,
+                     "PRAGMA journal_mode=WAL; PRAGMA synchronous=NORMAL;"
+                     "CREATE TABLE prefs(key TEXT PRIMARY KEY, type TEXT NOT NULL, value NOT NULL)",
+                     nullptr, nullptr, nullptr);
+        sqlite3_prepare_v2(database_,
+                           "INSERT INTO prefs(key, type, value) VALUES('user', 'string', ?1)"
+                           " ON CONFLICT(key) DO UPDATE SET value = ?1",
+                           -1, &upsert_, nullptr);
+    }
+    ~RawWrite() {
+        sqlite3_finalize(upsert_);
+        sqlite3_close(database_);
+    }
+    void Write(std::string_view text) {
+        sqlite3_bind_text64(upsert_, 1, text.data(), text.size(), SQLITE_STATIC, SQLITE_UTF8);
+        if (sqlite3_step(upsert_) != SQLITE_DONE) throw std::runtime_error(sqlite3_errmsg(database_));
+        sqlite3_reset(upsert_);
+    }
+
+private:
+    sqlite3* database_ = nullptr;
+    sqlite3_stmt* upsert_ = nullptr;
+};
+
+// A new hero whose bag holds equipment up to the wanted kilobytes of text.
+Json HeroOfKB(int64_t kilobytes) {
     Json user = Game::Hero();
-    while (std::ssize(json::Dump(user)) < state.range(0) * 1000) {
+    while (std::ssize(json::Dump(user)) < kilobytes * 1000) {
         for (int id = 200; id < 210; ++id) {
             user["knapsack_equips"].push_back({{"id", id},
                                                {"lv", 12},
@@ -116,10 +154,59 @@ void ChangeHeroSaveOfKB(benchmark::State& state) {
                                                {"lock", 0}});
         }
     }
-    HeroSave::Write(user);
-    for (auto _ : state) HeroSave::Change([](Json& save) { json::Add(save, "money", 7); });
+    return user;
 }
-BENCHMARK(ChangeHeroSaveOfKB)->Arg(13)->Arg(120)->Unit(benchmark::kMicrosecond)->UseRealTime();
+
+// Runs the cycles in blocks and, after each block, as many raw writes of `text` (one byte changed
+// each time, as a save's would be) in a loop of their own, so that both meet the same load on the
+// machine and neither warms nor cools the other's caches. The benchmark's time is the cycle's.
+template <class Cycle>
+void TimeBesideRawWrite(benchmark::State& state, const Game& game, std::string text, Cycle cycle) {
+    constexpr int kBlock = 64;
+    RawWrite raw(game.DataFolder() / "raw.sqlite");
+    int64_t rounds = 0;
+    double cycles = 0;
+    double writes = 0;
+    while (state.KeepRunningBatch(kBlock)) {
+        const auto start = Clock::now();
+        for (int i = 0; i < kBlock; ++i) cycle();
+        const auto cycled = Clock::now();
+        for (int i = 0; i < kBlock; ++i) {
+            text[text.size() / 2] = static_cast<char>('0' + ++rounds % 10);
+            raw.Write(text);
+        }
+        const Microseconds blockTime = cycled - start;
+        cycles += blockTime.count();
+        writes += Microseconds(Clock::now() - cycled).count();
+        state.SetIterationTime(blockTime.count() / 1e6);
+    }
+    state.counters["raw_write_us"] = writes / static_cast<double>(rounds);
+    state.counters["ratio"] = cycles / writes;
+}
+
+// Target: at most 3 times the raw write for 13 KB and 4 times for 120 KB.
+void ChangeHeroSaveOfKB(benchmark::State& state) {
+    Game game;
+    HeroSave::Write(HeroOfKB(state.range(0)));
+    TimeBesideRawWrite(state, game, Prefs().GetString("user"),
+                       [] { HeroSave::Change([](Json& save) { json::Add(save, "money", 7); }); });
+}
+BENCHMARK(ChangeHeroSaveOfKB)->Arg(13)->Arg(120)->Unit(benchmark::kMicrosecond)->UseManualTime();
+
+// Target: at most 3 times the raw write. An account of a long game: many achievements and artifacts.
+void ChangeAccountSave(benchmark::State& state) {
+    Game game;
+    Json account = AccountSave::Default();
+    for (int id = 1; id <= 300; ++id) {
+        account["achieve"][std::to_string(id)] = 1;
+        account["amulet"][std::to_string(1000 + id)] = {{"lv", id % 10}, {"exp", id * 7}};
+    }
+    AccountSave::Write(account);
+    TimeBesideRawWrite(state, game, Prefs().GetString("user_system"), [] {
+        AccountSave::Change([](Json& save) { json::Add(save["achieve"], "enemy_num", 1); });
+    });
+}
+BENCHMARK(ChangeAccountSave)->Unit(benchmark::kMicrosecond)->UseManualTime();
 
 // Hero and mercenary fight 20 monsters under 10 notices, and nobody dies.
 void StartEndlessFight(Game& game) {
@@ -188,7 +275,7 @@ void BattleFrameWith60Buffs(benchmark::State& state) {
 }
 BENCHMARK(BattleFrameWith60Buffs)->Unit(benchmark::kMicrosecond);
 
-// Target: at least 500 times real time.
+// Target: at least 10,000 times real time.
 void HalfAnHourOfPlay(benchmark::State& state) {
     constexpr double kSeconds = 1800;
     for (auto _ : state) {

@@ -18,15 +18,22 @@ Json AccountSave::Default() {
 }
 
 Json AccountSave::Read() {
-    static const Json kDefault = Default();
     const Json* stored = Prefs().Document(pref::kUserSystem);
-    if (!stored) return kDefault;
-    Json account = *stored;
+    Json account = stored ? *stored : Json::object();
+    FillGaps(account);
+    return account;
+}
+
+Preferences& AccountSave::Store() {
+    return Prefs();
+}
+
+void AccountSave::FillGaps(Json& account) {
+    static const Json kDefault = Default();
     for (const auto& [key, fallback] : kDefault.items()) {
         const Json& value = json::Get(account, key);
         if (value.is_null() || value.is_object() != fallback.is_object()) account[key] = fallback;
     }
-    return account;
 }
 
 void AccountSave::Write(Json account) {

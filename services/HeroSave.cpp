@@ -69,11 +69,19 @@ bool HeroSave::Exists() {
 
 const Json& HeroSave::Peek() {
     if (const Json* user = Prefs().Document(pref::kUser)) return *user;
-    throw ContentError("there is no readable hero save");
+    ThrowMissing();
 }
 
 void HeroSave::Write(Json user) {
     Prefs().SetDocument(pref::kUser, std::move(user));
+}
+
+Preferences& HeroSave::Store() {
+    return Prefs();
+}
+
+void HeroSave::ThrowMissing() {
+    throw ContentError("there is no readable hero save");
 }
 
 int64_t HeroSave::Strength(const Json& user) {

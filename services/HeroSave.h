@@ -4,9 +4,11 @@
 #include <string>
 
 #include "platform/io/Json.h"
+#include "platform/io/Preferences.h"
+#include "services/PrefKeys.h"
 
 // One hero's whole progress, kept as a JSON document in the preferences. A handler reads it,
-// changes its copy and writes it back within one call, and never keeps a copy across a wait.
+// changes it and writes it back within one call (Change), and never keeps a copy across a wait.
 class HeroSave {
 public:
     // What the player chose on the new-hero screen.
@@ -26,11 +28,11 @@ public:
     static const Json& Peek();
     static Json Read() { return Peek(); }
     static void Write(Json user);
+    // Changes the stored save itself, which is cheap however big it is. Whatever `edit` throws
+    // leaves the save as it was; inside `edit`, Peek sees the change so far.
     template <class Edit>
     static void Change(Edit&& edit) {
-        Json user = Read();
-        edit(user);
-        Write(std::move(user));
+        if (!Store().ChangeDocument(pref::kUser, std::forward<Edit>(edit))) ThrowMissing();
     }
 
     // The strengthening total, which the game shows as the hero's level.
@@ -40,4 +42,8 @@ public:
     // The server's id of the hero; "0" until it is registered.
     static std::string ServerId(const Json& user);
     static bool IsRegistered(const Json& user) { return ServerId(user) != "0"; }
+
+private:
+    static Preferences& Store();
+    [[noreturn]] static void ThrowMissing();
 };

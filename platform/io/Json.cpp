@@ -117,8 +117,4 @@ std::optional<Json> ParseObject(std::string_view text, std::string* why) {
     return std::nullopt;
 }
 
-std::string Dump(const Json& value) {
-    return value.dump(-1, ' ', false, Json::error_handler_t::replace);
-}
-
 }  // namespace json

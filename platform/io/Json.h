@@ -51,6 +51,9 @@ int64_t Add(Json& object, std::string_view key, int64_t amount);
 
 // Whole documents. On failure `why`, when given, says what is wrong.
 std::optional<Json> ParseObject(std::string_view text, std::string* why = nullptr);
+// The compact text, non-ASCII kept and broken UTF-8 replaced. DumpTo overwrites `out`, whose
+// storage is reused: the way to write large documents often.
 std::string Dump(const Json& value);
+void DumpTo(const Json& value, std::string& out);
 
 }  // namespace json

@@ -2,6 +2,7 @@
 
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <stdexcept>
 
 #include "platform/io/Log.h"
@@ -24,7 +25,8 @@ bool IsDamaged(const std::filesystem::path& file) {
     const std::string uri = "file:" + file.string() + "?mode=ro&immutable=1";
     int status = sqlite3_open_v2(uri.c_str(), &database, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr);
     sqlite3_stmt* check = nullptr;
-    if (status == SQLITE_OK) status = sqlite3_prepare_v2(database, "PRAGMA quick_check(1)", -1, &check, nullptr);
+    if (status == SQLITE_OK)
+        status = sqlite3_prepare_v2(database, "PRAGMA quick_check(1)", -1, &check, nullptr);
     if (status == SQLITE_OK) status = sqlite3_step(check);
     const bool sound = status == SQLITE_ROW && ColumnText(check, 0) == "ok";
     const int reason = sqlite3_errcode(database) & 0xFF;
@@ -99,14 +101,66 @@ const Json* Preferences::Document(std::string_view key) const {
     const Entry& entry = found->second;
     const auto* text = std::get_if<std::string>(&entry.value);
     // A text that is no object is kept as null, so that it too is parsed only once.
-    if (text && !entry.document) entry.document = json::ParseObject(*text).value_or(Json());
-    return entry.document && entry.document->is_object() ? &*entry.document : nullptr;
+    if (text && !entry.document)
+        entry.document = std::make_shared<Json>(json::ParseObject(*text).value_or(Json()));
+    return entry.document && entry.document->is_object() ? entry.document.get() : nullptr;
 }
 
 void Preferences::SetDocument(std::string_view key, Json document) {
-    Entry entry{.value = json::Dump(document)};
-    if (document.is_object()) entry.document = std::move(document);
-    Store(key, std::move(entry));
+    std::string text = json::Dump(document);
+    if (!Commit(key, text)) {
+        hasUnsaved_ = true;
+        return;
+    }
+    Entry entry{.value = std::move(text)};
+    if (document.is_object()) entry.document = std::make_shared<Json>(std::move(document));
+    entries_.insert_or_assign(std::string(key), std::move(entry));
+    CommitUnsaved();
+}
+
+Preferences::DocumentEdit Preferences::BeginEdit(std::string_view key) {
+    if (!Document(key)) return {};
+    std::shared_ptr<Json> document = entries_.find(key)->second.document;
+    const bool joined = std::ranges::find(editing_, document.get()) != editing_.end();
+    if (!joined) editing_.push_back(document.get());
+    return {.key = key, .document = std::move(document), .joined = joined};
+}
+
+void Preferences::EndEdit(DocumentEdit& change, bool edited) {
+    if (change.joined) return;
+    std::erase(editing_, change.document.get());
+    const auto found = entries_.find(change.key);
+    if (found == entries_.end() || found->second.document != change.document) {
+        // Written over or wiped during the edit, which is the later write.
+        if (edited) SetDocument(change.key, std::move(*change.document));
+        return;
+    }
+    Entry& entry = found->second;
+    std::string& text = std::get<std::string>(entry.value);
+    if (edited) {
+        bool committed = false;
+        try {
+            scratch_.reserve(text.size());
+            json::DumpTo(*change.document, scratch_);
+            committed = Commit(change.key, scratch_);
+        } catch (...) {
+            Restore(entry);
+            throw;
+        }
+        if (committed) {
+            text.swap(scratch_);
+            entry.unsaved = false;
+            CommitUnsaved();
+            return;
+        }
+        hasUnsaved_ = true;
+    }
+    Restore(entry);
+}
+
+void Preferences::Restore(Entry& entry) {
+    // In the same place, so that the pointer Document gave stays good.
+    *entry.document = json::ParseObject(std::get<std::string>(entry.value)).value_or(Json());
 }
 
 void Preferences::Closer::operator()(sqlite3* database) const {
@@ -155,25 +209,33 @@ void Preferences::ReadAll() {
 void Preferences::Store(std::string_view key, Entry entry) {
     entry.unsaved = true;
     entries_.insert_or_assign(std::string(key), std::move(entry));
+    CommitUnsaved();
+}
+
+void Preferences::CommitUnsaved() {
     hasUnsaved_ = false;
     for (auto& [name, stored] : entries_) {
-        if (stored.unsaved) stored.unsaved = !Commit(name, stored);
+        if (!stored.unsaved) continue;
+        const auto* text = std::get_if<std::string>(&stored.value);
+        stored.unsaved = !(text ? Commit(name, *text) : Commit(name, std::get<int>(stored.value)));
         hasUnsaved_ = hasUnsaved_ || stored.unsaved;
     }
 }
 
-bool Preferences::Commit(const std::string& key, const Entry& entry) {
+bool Preferences::Commit(std::string_view key, std::variant<std::string_view, int> value) {
     sqlite3_stmt* upsert = upsert_.get();
     sqlite3_bind_text64(upsert, 1, key.data(), key.size(), SQLITE_STATIC, SQLITE_UTF8);
-    if (const auto* text = std::get_if<std::string>(&entry.value)) {
+    if (const auto* text = std::get_if<std::string_view>(&value)) {
         sqlite3_bind_text(upsert, 2, "string", -1, SQLITE_STATIC);
         sqlite3_bind_text64(upsert, 3, text->data(), text->size(), SQLITE_STATIC, SQLITE_UTF8);
     } else {
         sqlite3_bind_text(upsert, 2, "int", -1, SQLITE_STATIC);
-        sqlite3_bind_int(upsert, 3, std::get<int>(entry.value));
+        sqlite3_bind_int(upsert, 3, std::get<int>(value));
     }
     const bool done = sqlite3_step(upsert) == SQLITE_DONE;
-    if (!done) Log::ErrorOnce("cannot save preference " + key + ": " + sqlite3_errmsg(database_.get()));
+    if (!done) {
+        Log::ErrorOnce("cannot save preference " + std::string(key) + ": " + sqlite3_errmsg(database_.get()));
+    }
     sqlite3_reset(upsert);
     sqlite3_clear_bindings(upsert);
     return done;

@@ -3,11 +3,11 @@
 #include <filesystem>
 #include <map>
 #include <memory>
-#include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
 #include <variant>
+#include <vector>
 
 #include "platform/io/Json.h"
 
@@ -15,7 +15,8 @@ struct sqlite3;
 struct sqlite3_stmt;
 
 // The player's key-value store. Every write is committed before the call returns; reads come
-// from memory. A write that the disk refuses is logged and tried again with the next one.
+// from memory. A plain value that the disk refuses is logged and tried again with the next write;
+// a refused document is logged and left as stored.
 class Preferences {
 public:
     // Why a file could not be opened. It is left as it is either way.
@@ -37,19 +38,48 @@ public:
     void SetString(std::string_view key, std::string value);
     void SetInt(std::string_view key, int value);
     void DeleteAll();
-    // True while some value the disk refused waits for the next write to try it again.
+    // True while the disk refuses writes: from a refused one until a write goes through and no
+    // plain value waits any more.
     bool HasUnsaved() const { return hasUnsaved_; }
 
     // String values that are JSON objects, parsed at most once. Null when the text is no object.
-    // The pointer is good until the key is next written: copy the document to change it.
+    // The pointer is good until the key is next written by SetString or SetDocument.
     const Json* Document(std::string_view key) const;
+    // The text is committed before the document is replaced: when the disk refuses it, the stored
+    // document stays, so the next read never sees what was not saved.
     void SetDocument(std::string_view key, Json document);
+    // Changes a stored document where it lies, with no copy made, and commits it. When `edit` throws
+    // or the disk refuses the text, the document is read back from the stored text. An edit of the
+    // same key inside `edit` joins this one and is committed with it; a write of the key inside `edit`
+    // frees nothing the edit holds, and is then written over by the edit, being older. False, with
+    // `edit` not called, when the key holds no document.
+    template <class Edit>
+    bool ChangeDocument(std::string_view key, Edit&& edit) {
+        DocumentEdit change = BeginEdit(key);
+        if (!change.document) return false;
+        try {
+            edit(*change.document);
+        } catch (...) {
+            EndEdit(change, false);
+            throw;
+        }
+        EndEdit(change, true);
+        return true;
+    }
 
 private:
     struct Entry {
         std::variant<std::string, int> value;
-        mutable std::optional<Json> document;
+        // Parsed on first use. Shared with an edit under way, so that a write of the key during
+        // the edit leaves it whole.
+        mutable std::shared_ptr<Json> document;
         bool unsaved = false;
+    };
+    struct DocumentEdit {
+        std::string_view key;
+        std::shared_ptr<Json> document;
+        // Inside an edit of the same document, which commits or restores it.
+        bool joined = false;
     };
     struct Closer {
         void operator()(sqlite3* database) const;
@@ -64,10 +94,20 @@ private:
     void CheckIntegrity();
     void ReadAll();
     void Store(std::string_view key, Entry entry);
-    bool Commit(const std::string& key, const Entry& entry);
+    void CommitUnsaved();
+    bool Commit(std::string_view key, std::variant<std::string_view, int> value);
+    DocumentEdit BeginEdit(std::string_view key);
+    void EndEdit(DocumentEdit& change, bool edited);
+    // Reads an entry's document back from its text.
+    void Restore(Entry& entry);
 
     std::unique_ptr<sqlite3, Closer> database_;
     Statement upsert_;
     std::map<std::string, Entry, std::less<>> entries_;
     bool hasUnsaved_ = false;
+    // The documents being changed by ChangeDocument, outermost first.
+    std::vector<const Json*> editing_;
+    // Where a changed document is written before it is committed. It trades places with the
+    // entry's old text, so that steady writes reuse their storage.
+    std::string scratch_;
 };

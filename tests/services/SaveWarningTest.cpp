@@ -62,7 +62,7 @@ TEST_F(SaveWarning, ARefusedSaveIsShownAtMostOnceAMinuteUntilItWorksAgain) {
     Open("Level");
     Step(2);
     Kill(Monster());
-    EXPECT_NE(SavedText(), before) << "the next write saves what waited";
+    EXPECT_NE(SavedText(), before) << "the next write saves again";
     EXPECT_FALSE(WarnedWithin(70));
 }
 
