@@ -20,6 +20,8 @@ public:
     // Values of gameType. Any panel that opens pauses the battle, and its closing resumes it.
     static constexpr int kRunning = 1;
     static constexpr int kPaused = 2;
+    // Above this realm level a realm has traits and extra drops.
+    static constexpr int kLastPlainRealmLevel = 10;
     enum OverType { kWon = 1, kSwitched = 2 };
 
     static inline Ref<AttRun> Instance;
@@ -51,6 +53,10 @@ public:
     // The hero (AttRunHero.cpp).
     void CreateUser(const Json& user);
     static void UpdateHeroType(User& use, GameObject& rem);
+    // Careers (AttRunCareer.cpp): the bonus of one career on the hero, and a change of career
+    // during the run, which the given hero save records.
+    void TransferSave(int transferType);
+    void TransferSave(Json& user, const std::string& Id);
     void DrugAtt(int drug_id, AddType herotype);
 
     // Monsters (AttRunSpawn.cpp). ProducePool makes the next one after one of `type`, or ends a
@@ -80,6 +86,8 @@ public:
     void DrugSelect(const std::string& id, const Json& user, int type) const;
     GameObject& RefreshDrug(const Json& drugjob, std::string num, std::string id) const;
     void TopTextDis(std::string textname, Color co);
+    // The tooltip line of a special attribute.
+    static std::string GetSpecial(float eqnum, int eqtype);
     void OpenLoad();
     void CloseLoad() const;
     static void BgUpdate(int barrier);

@@ -6,6 +6,8 @@
 #include "battle/Remote.h"
 #include "battle/StaticSkill.h"
 #include "battle/User.h"
+#include "platform/io/Numbers.h"
+#include "platform/io/Text.h"
 #include "services/AccountSave.h"
 #include "services/HeroSave.h"
 #include "services/Tool.h"
@@ -44,7 +46,10 @@ void AttRun::CreateUser(const Json& user) {
     hreo->AssassinHandle(0, User::kAddPoints);
     object.Require("Remote").SetActive(false);
     hreo->RefreshPet();
-    // TODO(careers): the bonus of each career in "work_all".
+    // A damaged entry must not keep every run from starting, so it is passed over.
+    for (const std::string& part : text::Split(json::Text(user, "work_all"), ",")) {
+        if (const auto career = ParseNumber<int>(part)) TransferSave(*career);
+    }
     for (const Json& stunt : json::Get(user, "stunt")) StaticSkill::StuntSave(*hreo, json::ToInt(stunt));
 }
 

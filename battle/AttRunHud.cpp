@@ -161,6 +161,10 @@ void AttRun::GetTast() const {
     task.type = event.type;
 }
 
+std::string AttRun::GetSpecial(float eqnum, int eqtype) {
+    return Attribute::SpecialText(eqnum, eqtype);
+}
+
 Routine AttRun::ShowNotice(std::string textname, Color co, float delay) {
     co_await Wait(delay);
     EnemyPool::Instance->GetTopText(std::move(textname), co);

@@ -45,8 +45,6 @@ constexpr ModeRule kModeRules[] = {
 
 constexpr int kLastOrdinaryQuest = 2000;
 constexpr int kStepsPerRealmLevel = 20;
-// Above this realm level there are traits and extra drops.
-constexpr int kLastPlainRealmLevel = 10;
 constexpr int kMostTraits = 4;
 // The traits above this come only with a full draw.
 constexpr int kLastCommonTrait = 9;

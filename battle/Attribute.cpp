@@ -76,44 +76,59 @@ HitRule RuleFor(int attType) {
     return attType >= 0 && attType < std::ssize(kHitRules) ? kHitRules[attType] : HitRule{};
 }
 
-// By special-attribute code. Codes 18 to 23 are entries of a map instead.
+// By special-attribute code, in order: what a special changes, and how tooltips show it. Codes
+// 18 to 23 are entries of `ordinary_attribute`, keyed by the AttType whose damage they add.
 struct Special {
     int code;
     FloatStat fraction = nullptr;
     int Attribute::*whole = nullptr;
+    int element = 0;
+    const char* prefix = "";
+    const char* suffix = "";
 };
-constexpr int kFirstElementSpecial = 18;
 constexpr int kMaxEnergySpecial = 25;
+constexpr const char* kElementHit = "普通攻击附带+";
 constexpr Special kSpecials[] = {
-    {4, &A::block},
-    {5, &A::cri},
-    {6, &A::crs},
-    {7, &A::att_life},
-    {8, &A::equip_att_per},
-    {9, &A::equip_def_per},
-    {10, &A::equip_life_per},
-    {11, &A::tenacity},
-    {12, &A::magic1},
-    {13, &A::magic2},
-    {14, &A::magic3},
-    {15, &A::magic4},
-    {16, &A::magic5},
-    {17, &A::magic6},
-    {24, &A::dodge},
+    {.code = 4, .fraction = &A::block, .prefix = "格挡+", .suffix = "%"},
+    {.code = 5, .fraction = &A::cri, .prefix = "暴击+", .suffix = "%"},
+    {.code = 6, .fraction = &A::crs, .prefix = "暴击伤害+", .suffix = "%"},
+    {.code = 7, .fraction = &A::att_life, .prefix = "吸血+", .suffix = "%"},
+    {.code = 8, .fraction = &A::equip_att_per, .prefix = "攻击+", .suffix = "%"},
+    {.code = 9, .fraction = &A::equip_def_per, .prefix = "防御+", .suffix = "%"},
+    {.code = 10, .fraction = &A::equip_life_per, .prefix = "生命+", .suffix = "%"},
+    {.code = 11, .fraction = &A::tenacity, .prefix = "韧性+", .suffix = "%"},
+    {.code = 12, .fraction = &A::magic1, .prefix = "光明抗性+"},
+    {.code = 13, .fraction = &A::magic2, .prefix = "黑暗抗性+"},
+    {.code = 14, .fraction = &A::magic3, .prefix = "火焰抗性+"},
+    {.code = 15, .fraction = &A::magic4, .prefix = "闪电抗性+"},
+    {.code = 16, .fraction = &A::magic5, .prefix = "冰霜抗性+"},
+    {.code = 17, .fraction = &A::magic6, .prefix = "毒抗性+"},
+    {.code = 18, .element = AttType::kHoly, .prefix = kElementHit, .suffix = "%神圣伤害"},
+    {.code = 19, .element = AttType::kDark, .prefix = kElementHit, .suffix = "%黑暗伤害"},
+    {.code = 20, .element = AttType::kFire, .prefix = kElementHit, .suffix = "%火焰伤害"},
+    {.code = 21, .element = AttType::kLightning, .prefix = kElementHit, .suffix = "%闪电伤害"},
+    {.code = 22, .element = AttType::kFrost, .prefix = kElementHit, .suffix = "%冰霜伤害"},
+    {.code = 23, .element = AttType::kPoison, .prefix = kElementHit, .suffix = "%毒素伤害"},
+    {.code = 24, .fraction = &A::dodge, .prefix = "闪避+", .suffix = "%"},
     {.code = kMaxEnergySpecial, .whole = &A::max_neng},
-    {.code = 26, .whole = &A::neng_num},
-    {27, &A::reduction0},
-    {.code = 28, .whole = &A::five_life},
-    {.code = 29, .whole = &A::att_treatment},
-    {30, &A::magic_att1},
-    {31, &A::magic_att2},
-    {32, &A::magic_att3},
-    {33, &A::magic_att4},
-    {34, &A::magic_att5},
-    {35, &A::magic_att6},
-    {36, &A::damage_att_per},
-    {37, &A::five_shield},
+    {.code = 26, .whole = &A::neng_num, .prefix = "每5秒额外恢复", .suffix = "点能量"},
+    {.code = 27, .fraction = &A::reduction0, .prefix = "所有伤害降低+", .suffix = "%"},
+    {.code = 28, .whole = &A::five_life, .prefix = "每5秒额外恢复", .suffix = "%生命值"},
+    {.code = 29, .whole = &A::att_treatment, .prefix = "治疗效果+", .suffix = "%"},
+    {.code = 30, .fraction = &A::magic_att1, .prefix = "神圣伤害+", .suffix = "%"},
+    {.code = 31, .fraction = &A::magic_att2, .prefix = "黑暗伤害+", .suffix = "%"},
+    {.code = 32, .fraction = &A::magic_att3, .prefix = "火焰伤害+", .suffix = "%"},
+    {.code = 33, .fraction = &A::magic_att4, .prefix = "闪电伤害+", .suffix = "%"},
+    {.code = 34, .fraction = &A::magic_att5, .prefix = "冰霜伤害+", .suffix = "%"},
+    {.code = 35, .fraction = &A::magic_att6, .prefix = "毒素伤害+", .suffix = "%"},
+    {.code = 36, .fraction = &A::damage_att_per, .prefix = "所有伤害增加+", .suffix = "%"},
+    {.code = 37, .fraction = &A::five_shield, .prefix = "每5秒额外获得生命+", .suffix = "%护盾值"},
 };
+
+const Special* FindSpecial(int code) {
+    const Special* special = std::ranges::find(kSpecials, code, &Special::code);
+    return special == std::end(kSpecials) ? nullptr : special;
+}
 
 // The equipment percentage counts the base alone; the skill percentage counts everything.
 int64_t Effective(int64_t stat, int64_t equipFlat, float equipPercent, int64_t flat, float skillPercent) {
@@ -196,20 +211,33 @@ void Attribute::AddEquipAttribute(int64_t num, int type, AddType addtype) {
 }
 
 void Attribute::AddSpecial(float num, int type, AddType addtype) {
+    const Special* special = FindSpecial(type);
+    if (!special) return;
     const float amount = addtype == kAdd ? num : -num;
-    if (const int element = type - kFirstElementSpecial + 1; AttType::IsElement(element)) {
-        const std::string key = std::to_string(element);
-        const float total = static_cast<float>(json::Int(ordinary_attribute, key)) + amount;
-        ordinary_attribute[key] = total;
+    if (special->element) {
+        // The exact sum, so that fractional values come and go without leaving a remainder.
+        const std::string key = std::to_string(special->element);
+        ordinary_attribute[key] = json::FromFloat(json::Float(ordinary_attribute, key) + amount);
         return;
     }
-    const Special* special = std::ranges::find(kSpecials, type, &Special::code);
-    if (special == std::end(kSpecials)) return;
-    const int wholeAmount = ClampToInt32(Truncate(amount));
     if (special->fraction) this->*special->fraction += amount;
-    if (special->whole) this->*special->whole += wholeAmount;
-    if (type == kMaxEnergySpecial && addtype == kAdd)
-        AttRun::Instance->hreo->SkillConsume(wholeAmount, User::kGain);
+    if (!special->whole) return;
+    const int wholeAmount = ClampToInt32(Truncate(amount));
+    this->*special->whole += wholeAmount;
+    if (type != kMaxEnergySpecial) return;
+    User* hero = AttRun::Instance->hreo;
+    if (addtype == kAdd) {
+        if (hero) hero->SkillConsume(wholeAmount, User::kGain);
+    } else if (neng > max_neng) {
+        neng = max_neng;
+        if (hero == this) AttRun::Instance->SelectNeng();
+    }
+}
+
+std::string Attribute::SpecialText(float num, int type) {
+    const Special* special = FindSpecial(type);
+    if (!special || !*special->prefix) return "";
+    return special->prefix + FloatText(num) + special->suffix;
 }
 
 void Attribute::AddMagic(int magic_num) {

@@ -26,6 +26,8 @@ public:
     void AddEquipAttribute(int64_t num, int type, AddType addtype);
     // `type` is a special-attribute code, 4 to 37.
     void AddSpecial(float num, int type, AddType addtype);
+    // How tooltips show a special of that code and value; "" for a code they do not show.
+    static std::string SpecialText(float num, int type);
     void AddMagic(int magic_num);
     int GetDelJob(std::string_view delname) const { return json::Int(del_job, delname); }
     void DelJobRun(std::string_view delname, int delnum, AddType deltype);

@@ -73,6 +73,9 @@ public:
     // TODO(summons): what a skill does to the hero's pet.
     static void PetSkill(User& /*user*/, const Json& /*SkillJob*/, int /*id*/, int /*max_num*/) {}
 
+    // TODO(career transfer): record a change of career in the hero save.
+    static void AddTransfer(Json& /*user*/, const std::string& /*Id*/) {}
+
     // TODO(monster skills): sort a monster's skills into its active and passive maps.
     static void EnemySkillsave(const Json& /*skills*/, Enemy& /*enemy*/) {}
 
@@ -83,6 +86,9 @@ public:
     static void IceBuff(Buff& buff, int spe_att);
     static void IceDie(Buff& buff);
 
-    // TODO(equipment drops): roll an item into the bag; type 3 is a boss's drop.
-    static void GetEquip(int /*lv_num*/, int /*type*/) {}
+    // Equipment drops (StaticSkillDrops.cpp). GetEquip rolls a new item of level `lv_num` into
+    // the bag; type 3 is a boss's drop. GetQuality rolls a quality within the bounds, the lower
+    // bound winning when they cross.
+    static void GetEquip(int lv_num, int type);
+    static int GetQuality(int max_quality, int min_quality);
 };

@@ -15,7 +15,6 @@
 #include "platform/ui/Image.h"
 #include "progression/StaticEquip.h"
 #include "services/BackGround.h"
-#include "services/HeroSave.h"
 #include "services/PublicText.h"
 #include "services/Tool.h"
 
@@ -25,7 +24,6 @@ namespace {
 
 constexpr float kRallySpeed = 0.5f;
 constexpr float kSecondsBetweenCasts = 1.5f;
-constexpr Color kExperienceColor{0.87058824f, 0.35686275f, 0.81960785f, 1};
 
 // The "target" of a mercenary skill: when, and on whom, it is cast.
 enum CastRule { kAlways = 1, kInMelee, kInRange, kWhenHurt, kOnHurtFriend, kOnEveryFriend };
@@ -59,7 +57,13 @@ void User::Load(Fields& fields) {
 
 void User::InitializationGo(const Json& userjob) {
     Initialization(userjob);
-    if (json::Has(userjob, "equips")) StaticEquip::WearAll(*this, json::Get(userjob, "equips"));
+    if (json::Has(userjob, "equips")) {
+        const Json& equips = json::Get(userjob, "equips");
+        for (const auto& [slot, item] : equips.items()) {
+            if (Json view = StaticEquip::View(item); !view.is_null()) StaticEquip::AddHeroAttribute(*this, view, kAdd);
+        }
+        StaticEquip::RefreshEquipSkill(*this, equips);
+    }
     enemys.clear();
     if (json::Has(userjob, "level")) ishero = 1;
 }
@@ -165,18 +169,6 @@ void User::SkillRun(const std::string& id, Json& SkillJob, User* use) {
     SkillJob["max_time_spe"] = 0;
     StaticSkill::SkillRun(*this, SkillJob, json::Int(SkillJob, "lv"), ParseNumber<int>(id).value_or(0), 0,
                           nullptr, use);
-}
-
-void User::EnemyOver(int lv, int /*entype*/, int exp) {
-    // TODO(kill rewards): gems, building materials, artifact fragments and career items by `entype`.
-    HeroSave::Change([&](Json& user) { AddExp(lv + exp, user); });
-    AttRun::Instance->SelectExp();
-}
-
-void User::AddExp(int addexp, Json& user) const {
-    const int64_t gained = addexp + (exp_add > 0 ? std::max<int64_t>(Percent(addexp, exp_add), 1) : 0);
-    AttRun::Instance->TopTextDis("经验+" + std::to_string(gained), kExperienceColor);
-    json::Add(user, "exp", gained);
 }
 
 void User::LieDead(float dt) {

@@ -74,9 +74,13 @@ public:
     void UserOver();
     void GameOver();
 
-    // The hero's share of a kill. AddExp changes the given save, which the caller writes.
+    // The hero's share of a kill (UserRewards.cpp). AddExp and AddKnapsack change the given save,
+    // which the caller writes; AddArtifact writes the account save itself. An `id` of 0 or less
+    // asks AddKnapsack for a random crafting material.
     void EnemyOver(int lv, int entype, int exp);
     void AddExp(int addexp, Json& user) const;
+    static void AddArtifact(int jcnum);
+    static void AddKnapsack(Json& user, int id, int jcnum);
 
     // TODO(summons): make the summon of that kind.
     void CreateCall(int /*callid*/, int /*call_time*/, int /*call_att*/, int /*call_def*/,

@@ -1,12 +1,43 @@
 #pragma once
 
+#include <array>
+#include <string>
+#include <string_view>
+
+#include "battle/BattleTypes.h"
 #include "platform/io/Json.h"
 
 class User;
 
-// Rules of equipment.
+// Rules of equipment. An item is saved as a record (id, lv, qu, qhlv, fm, bs, lock, in that
+// order), defined by a row of the equipment table, and worked on as a view: a copy of its row
+// with the record's values merged in, which is never saved. A worn item's stats change in one
+// order: remove it with its current view, change the record, add it again with the new view.
 class StaticEquip {
 public:
-    // TODO(equipment): add the stats and equipment skills of each worn item to the unit.
-    static void WearAll(User& /*unit*/, const Json& /*equips*/) {}
+    // The level that stands for the hero's VIP gift level.
+    static constexpr int kVipLevel = 10000;
+
+    // Records and views.
+    // The table row of an item, plain or of a set; null when the table has none.
+    static const Json& Row(std::string_view equip_id);
+    // A new record, as every creator of an item makes it. The id is kept as given.
+    static Json NewEquip(const Json& id, int lv, int qu);
+    // The row's part of a view, and the record's part merged into it.
+    static Json GetEquipAttr(const std::string& equip_id);
+    static void GetEquipJob(Json& xzAddEquip, const Json& thiszb);
+    // Both steps for a saved record; null, and an error logged, when its id has no row.
+    static Json View(const Json& record);
+
+    // Stats.
+    // One attribute line of a view: its levelled value and its quality bonus. A VIP gift's view
+    // takes the hero's VIP gift level from now on.
+    static std::array<int, 2> GetEqnum(const Json& eq, Json& eqJob);
+    // Adds or takes away everything that one item gives a unit.
+    static void AddHeroAttribute(User& hreo, Json& eqJob, AddType herotype);
+    // TODO(equipment skills): the skills of the worn items and the bonuses of their sets.
+    static void RefreshEquipSkill(User& /*unit*/, const Json& /*equips*/) {}
+
+    // The gold an item of this view sells for.
+    static int SalePrice(const Json& eqJob, int vip_gk_level);
 };

@@ -2,6 +2,7 @@
 
 #include "battle/AttRun.h"
 #include "platform/ui/Image.h"
+#include "progression/StaticEquip.h"
 #include "services/HeroSave.h"
 #include "services/PlotText.h"
 #include "services/Tool.h"
@@ -24,11 +25,7 @@ void StaticTask::AddTaskEquip(Json& user, const Json& taskjob) {
 }
 
 const Json& StaticTask::GetEquipId(int equipid) {
-    constexpr int kLastPlainId = 10000;
-    const Json& table = Tool::Instance->equipJob;
-    if (equipid <= kLastPlainId) return json::Get(json::Get(table, "1"), equipid);
-    const std::string setId = json::ToText(json::Get(json::Get(table, "10000"), equipid));
-    return json::Get(json::Get(json::Get(json::Get(table, "2"), setId), "equip"), equipid);
+    return StaticEquip::Row(std::to_string(equipid));
 }
 
 void StaticTask::TaskDis(const GameObject& tasktra, std::string img, std::string describe, int imgtype) {

@@ -298,8 +298,10 @@ TEST_F(Runs, AWaveBossKeepsItsRewardsAndTheResultListsTheDrops) {
     EXPECT_EQ(HeroSave::Peek()["secret_realm"]["10001"], 1);
 
     ExpectError("987654");
+    // The boss's own drops follow: an item of the realm's list and two crafting materials.
     const std::vector<Equip*> rows = At("Panels/GameOver/Center").GetAllInChildren<Equip>();
-    ASSERT_EQ(rows.size(), 3u);
+    ASSERT_EQ(rows.size(), 6u);
+    EXPECT_EQ(json::ToText(rows[3]->eqJob["id"]), "1");
     EXPECT_EQ(rows[0]->eqJob["quality"], 4);
     EXPECT_EQ(rows[1]->Object().Require("EquipImg").Require<Image>().sprite.path, "Img/Bg/b1");
     EXPECT_EQ(rows[2]->eqJob["name"],

@@ -4,6 +4,8 @@ from PIL import Image, ImageOps
 
 from art.bodies import Look, Pose, beast, bird, bug, giant, person, serpent, spirit, watcher
 from art.canvas import BONE, Art, Canvas, by_keyword, darker, faded, mix
+from tables.careers import TRIAL_DEPTH, careers_of_class, depth_of, family_of
+from tables.common import ASSASSIN, GUARDIAN, HUNTER, MAGE, PALADIN, WARLOCK, WARRIOR
 
 CELL = 128
 TAN = "#f0c49c"
@@ -15,6 +17,19 @@ HEROES = (
     Look(person, "#4a9f58", "hood ears sword", TAN),
     Look(person, "#6f52a8", "skull cape axe", BONE),
 )
+# A career keeps its class's colour, skin and mark, takes the gear and tint of its family, and
+# looks grander the deeper it is in the tree. A novice looks like its class.
+CLASS_MARKS = ("", "cape", "ears", "skull")
+FAMILY_GEAR = {
+    GUARDIAN: ("helmet sword shield", "#8c9bb0"),
+    WARRIOR: ("helmet axe", "#c0603a"),
+    WARLOCK: ("hood staff", "#5b3a8c"),
+    PALADIN: ("halo sword shield", "#e8c860"),
+    ASSASSIN: ("hood dagger", "#3a3a4a"),
+    HUNTER: ("hair bow", "#5f8a3a"),
+    MAGE: ("hat staff", "#d0503a"),
+}
+HEADGEAR = {"helmet", "hood", "hat", "hair"}
 MERCENARIES = (
     Look(person, "#b9772f", "helmet beard axe shield", TAN),
     Look(person, "#e9dfc0", "hood halo staff", TAN),
@@ -92,6 +107,21 @@ def _cells(look):
     return [_figure(look, pose) for pose in [*poses, Pose()]] + dying
 
 
+def _career_look(hero_class, career):
+    base = HEROES[hero_class - 1]
+    if career == 1:
+        return base
+    gear, tint = FAMILY_GEAR[family_of(career)]
+    depth = depth_of(career)
+    traits = [*gear.split(), *CLASS_MARKS[hero_class - 1].split(), *(["cape"] if depth >= 2 else [])]
+    if depth >= TRIAL_DEPTH:
+        traits = [trait for trait in traits if trait not in HEADGEAR] + ["crown"]
+    # Careers side by side in the tree still differ a little.
+    accent = ("#ffffff", "#000000", "#ff8040", "#4080ff")[career % 4]
+    color = mix(mix(base.color, tint, 0.2 + 0.1 * depth), accent, 0.12)
+    return Look(person, color, " ".join(dict.fromkeys(traits)), base.skin)
+
+
 def _monster_look(name):
     body, traits = by_keyword(name, MONSTER_BODIES, (person, "helmet sword shield"))
     # Kindred monsters still differ a little.
@@ -119,8 +149,9 @@ def _portrait(path, look):
 
 
 def draw(tables):
-    for number, look in enumerate(HEROES, 1):
-        yield Art.sheet(f"User/{number}_1", _cells(look), 4)
+    for hero_class in range(1, len(HEROES) + 1):
+        for career in careers_of_class(hero_class):
+            yield Art.sheet(f"User/{hero_class}_{career}", _cells(_career_look(hero_class, career)), 4)
     for number, look in enumerate(MERCENARIES, 1):
         yield Art.sheet(f"Mercenary/{number}", _cells(look), 4)
         yield _portrait(f"Bg/Mercenary/{number}", look)

@@ -1,11 +1,11 @@
 """Templates of the battle lane, in world units. A unit's origin is between its feet."""
 
+from tables.careers import CLASSES, careers_of_class
 from tables.files import build_tables
 
 from .nodes import FRIENDLY, INSET, LIFE, OUTLINED, bar, component, image, label, layout, node
 
 LOOK_SIZE = 1.25
-CLASSES = 4
 SENSOR_RANGE = 2.5
 
 # Effects that play once and remove themselves: sheet and tint by name.
@@ -80,7 +80,7 @@ def buff():
 
 def templates():
     tables = build_tables()
-    looks = [f"User/{n}_1" for n in range(1, CLASSES + 1)]
+    looks = [f"User/{hero_class}_{career}" for hero_class in CLASSES for career in careers_of_class(hero_class)]
     looks += [f"Mercenary/{key}" for key in tables["Mercenary"]["user"]]
     looks += [f"Enemy/{monster['ico']}" for monster in tables["Enemy"]["enemy"].values()]
     return {

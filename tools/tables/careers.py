@@ -108,6 +108,11 @@ def successors(career):
     return [other for other, (_, previous, _, _) in CAREERS.items() if previous == stands_for]
 
 
+def careers_of_class(hero_class):
+    """Every career that a hero of the class can come to hold."""
+    return [career for career in sorted(CAREERS) if CLASS_CAREERS.get(career, (hero_class,))[0] == hero_class]
+
+
 def family_careers(family, depth):
     return [career for career in CAREERS if family_of(career) == family and depth_of(career) == depth]
 

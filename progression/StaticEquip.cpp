@@ -1,0 +1,157 @@
+#include "progression/StaticEquip.h"
+
+#include <algorithm>
+#include <vector>
+
+#include "battle/AttRun.h"
+#include "battle/User.h"
+#include "platform/io/Log.h"
+#include "platform/io/Numbers.h"
+#include "services/HeroSave.h"
+#include "services/Tool.h"
+
+namespace {
+
+// Ids above this are pieces of a set.
+constexpr int64_t kLastPlainItem = 10000;
+constexpr int kLevelsPerSpecialStep = 10;
+
+// What an enchant or a gem adds: flat points of a kind (1 attack, 2 defence, 3 life), or its
+// recipe's value as a special attribute. `marks` sets a flag of the unit's ordinary attacks instead.
+struct Socketed {
+    std::vector<int> ids;
+    int flat = 0;
+    int special = 0;
+    bool marks = false;
+};
+const Socketed kEnchants[] = {
+    {.ids = {2000, 2006, 2012, 2018}, .flat = 1},
+    {.ids = {2001, 2007, 2013, 2019}, .flat = 3},
+    {.ids = {2002, 2008, 2014, 2020}, .flat = 2},
+    {.ids = {2003, 2009, 2015, 2021, 2028}, .special = 5},
+    {.ids = {2004, 2010, 2016, 2022, 2029}, .special = 24},
+    {.ids = {2005, 2011, 2017, 2023, 2030}, .special = 4},
+    {.ids = {2024, 2031}, .special = 6},
+    {.ids = {2025}, .special = 8},
+    {.ids = {2026}, .special = 10},
+    {.ids = {2027}, .special = 9},
+    {.ids = {2032}, .special = 18},
+    {.ids = {2033}, .special = 19},
+    {.ids = {2034}, .special = 20},
+    {.ids = {2035}, .special = 21},
+    {.ids = {2036}, .special = 22},
+    {.ids = {2037}, .special = 23},
+    {.ids = {2038}, .marks = true},
+};
+const Socketed kGems[] = {
+    {.ids = {3000, 3006, 3012, 3018}, .flat = 1},
+    {.ids = {3001, 3007, 3013, 3019}, .flat = 3},
+    {.ids = {3002, 3008, 3014, 3020}, .flat = 2},
+    {.ids = {3003, 3009, 3015, 3021, 3027}, .special = 5},
+    {.ids = {3004, 3010, 3016, 3022, 3028}, .special = 6},
+    {.ids = {3005, 3011, 3017, 3023, 3029}, .special = 4},
+    {.ids = {3024}, .special = 8},
+    {.ids = {3025}, .special = 10},
+    {.ids = {3026}, .special = 9},
+    {.ids = {3030}, .special = 12},
+    {.ids = {3031}, .special = 13},
+    {.ids = {3032}, .special = 14},
+    {.ids = {3033}, .special = 15},
+    {.ids = {3034}, .special = 16},
+    {.ids = {3035}, .special = 17},
+};
+
+// An id that no row names, or one whose recipe is missing, adds nothing; the rest of the item still counts.
+template <size_t N>
+void Socket(User& unit, const Socketed (&rules)[N], const std::string& id, const char* profession,
+            AddType herotype) {
+    const int number = ParseNumber<int>(id).value_or(0);
+    const auto has = [number](const Socketed& rule) { return std::ranges::find(rule.ids, number) != rule.ids.end(); };
+    const Socketed* rule = std::ranges::find_if(rules, has);
+    if (rule == std::end(rules)) return;
+    const Json& recipe = AttRun::Instance->GetFm(id, profession);
+    if (!recipe.is_object()) return;
+    if (rule->marks) {
+        unit.ordinary_rand[id] = static_cast<int>(herotype);
+    } else if (rule->flat) {
+        unit.AddEquipAttribute(json::Long(recipe, "num"), rule->flat, herotype);
+    } else {
+        unit.AddSpecial(json::Float(recipe, "num"), rule->special, herotype);
+    }
+}
+
+}  // namespace
+
+const Json& StaticEquip::Row(std::string_view equip_id) {
+    const Json& table = Tool::Instance->equipJob;
+    if (ParseNumber<int64_t>(equip_id).value_or(0) <= kLastPlainItem) return json::Get(json::Get(table, "1"), equip_id);
+    const Json& set = json::Get(json::Get(table, "2"), json::ToText(json::Get(json::Get(table, "10000"), equip_id)));
+    return json::Get(json::Get(set, "equip"), equip_id);
+}
+
+Json StaticEquip::NewEquip(const Json& id, int lv, int qu) {
+    return {{"id", id}, {"lv", lv}, {"qu", qu}, {"qhlv", 0}, {"fm", ""}, {"bs", Json::object()}, {"lock", 0}};
+}
+
+Json StaticEquip::GetEquipAttr(const std::string& equip_id) {
+    const Json& row = Row(equip_id);
+    Json view = Json::object();
+    for (const char* key : {"name", "attribute", "special", "quality", "max_quality", "ico", "type", "money"})
+        view[key] = json::Get(row, key);
+    view["id"] = equip_id;
+    if (json::Has(row, "describe")) view["describe"] = json::Get(row, "describe");
+    return view;
+}
+
+void StaticEquip::GetEquipJob(Json& xzAddEquip, const Json& thiszb) {
+    xzAddEquip["lv"] = json::Get(thiszb, "lv");
+    xzAddEquip["quality"] = json::Get(thiszb, "qu");
+    for (const char* key : {"qhlv", "fm", "bs", "lock"}) xzAddEquip[key] = json::Get(thiszb, key);
+}
+
+Json StaticEquip::View(const Json& record) {
+    const std::string id = json::Text(record, "id");
+    if (!Row(id).is_object()) {
+        Log::ErrorOnce("the equipment table has no item " + id);
+        return nullptr;
+    }
+    Json view = GetEquipAttr(id);
+    GetEquipJob(view, record);
+    return view;
+}
+
+std::array<int, 2> StaticEquip::GetEqnum(const Json& eq, Json& eqJob) {
+    if (json::Int(eqJob, "lv") == kVipLevel) eqJob["lv"] = json::Int(HeroSave::Peek(), "vip_gk_level");
+    int64_t base = json::Long(eq, "num") + json::Long(eq, "lv_num") * (json::Long(eqJob, "lv") - 1);
+    if (json::Has(eqJob, "qhlv")) base += json::Long(eqJob, "qhlv");
+    base = ClampToInt32(base);
+    // 15 % of the base for each step of quality, but at least one point per step.
+    const int64_t steps = std::max(json::Int(eqJob, "quality") - 1, 0);
+    const int64_t bonus = steps > 0 ? std::max(base * 15 * steps / 100, steps) : 0;
+    return {static_cast<int>(base), ClampToInt32(bonus)};
+}
+
+void StaticEquip::AddHeroAttribute(User& hreo, Json& eqJob, AddType herotype) {
+    for (const Json& line : json::Get(eqJob, "attribute")) {
+        const auto [base, bonus] = GetEqnum(line, eqJob);
+        hreo.AddEquipAttribute(int64_t{base} + bonus, json::Int(line, "type"), herotype);
+    }
+
+    // Specials grow with quality and with every full ten levels of enhancement, not with the level.
+    const int steps = json::Int(eqJob, "quality") + json::Int(eqJob, "qhlv") / kLevelsPerSpecialStep - 1;
+    for (const Json& line : json::Get(eqJob, "special")) {
+        const float value = json::Float(line, "num") + json::Float(line, "lv_num") * static_cast<float>(steps);
+        hreo.AddSpecial(value, json::Int(line, "type"), herotype);
+    }
+
+    if (const std::string fm = json::Text(eqJob, "fm"); !fm.empty()) Socket(hreo, kEnchants, fm, "2", herotype);
+    if (const Json& bs = json::Get(eqJob, "bs"); bs.is_object()) {
+        for (const auto& [socket, gem] : bs.items()) Socket(hreo, kGems, json::ToText(gem), "3", herotype);
+    }
+}
+
+int StaticEquip::SalePrice(const Json& eqJob, int vip_gk_level) {
+    const int64_t money = json::Long(eqJob, "money");
+    const int64_t lv = json::Int(eqJob, "lv") == kVipLevel ? vip_gk_level : json::Long(eqJob, "lv");
+    return ClampToInt32(money + money * (lv - 1) / 100);
+}
