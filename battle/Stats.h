@@ -88,6 +88,8 @@ struct RefreshedStats {
 
     // The small life bar at the side of the screen, for units that have one.
     Ref<GameObject> leftLife;
+
+    bool operator==(const RefreshedStats&) const = default;
 };
 
 // What it leaves alone.
@@ -118,4 +120,6 @@ struct LastingStats {
     // The kind of summon, 0 for any other unit.
     int iscall = 0;
     int isuser = 0;
+
+    bool operator==(const LastingStats&) const = default;
 };

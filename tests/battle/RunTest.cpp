@@ -25,11 +25,6 @@ protected:
                {"barrier_max_num", at[3]}});
     }
     void Pause() { Controller().gameType = AttRun::kPaused; }
-    std::vector<std::string> Notices() const {
-        std::vector<std::string> texts;
-        for (const Label* label : At("TopTexts").GetAllInChildren<Label>()) texts.push_back(label->text);
-        return texts;
-    }
 };
 
 TEST_F(Runs, NoRunStartsUnlessEveryTableLoads) {

@@ -3,6 +3,7 @@
 #include "battle/AttRun.h"
 #include "battle/Enemy.h"
 #include "battle/User.h"
+#include "platform/ui/Label.h"
 #include "services/HeroSave.h"
 #include "services/Tool.h"
 #include "tests/support/Harness.h"
@@ -44,6 +45,13 @@ protected:
     // The newest floating number, with its tags.
     std::string LastNumber() const {
         return TextAt("Panels/AttText/#" + std::to_string(At("Panels/AttText").ChildCount() - 1));
+    }
+
+    // The notices at the top of the screen that have appeared so far.
+    std::vector<std::string> Notices() const {
+        std::vector<std::string> texts;
+        for (const Label* label : At("TopTexts").GetAllInChildren<Label>()) texts.push_back(label->text);
+        return texts;
     }
 
     // Deals a fatal blow and waits for the end of the death animation.
