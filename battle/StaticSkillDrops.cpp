@@ -34,7 +34,8 @@ struct DropSource {
 // A boss's table is that of its own run, which outlasts the mode that the hero's first death resets.
 DropSource SourceOf(int type, const Json& user) {
     const AttRun& run = *AttRun::Instance;
-    if (type != kBossDrop) return {json::Get(AttRun::Region(json::Int(user, "barrier")), "equip"), kNormalRare, run.IsRealm()};
+    if (type != kBossDrop)
+        return {json::Get(AttRun::Region(json::Int(user, "barrier")), "equip"), kNormalRare, run.IsRealm()};
     const Json& boss = json::Get(run.lvjob, "boss");
     if (!boss.is_null()) return {json::Get(json::At(boss, run.enemy_num - 1), "equip"), kBossRare, false};
     return {json::Get(run.lvjob, "equip"), kBossRare, true};
@@ -51,7 +52,8 @@ Json WithRealmExtras(const Json& table, int secret_realm_lv) {
     for (const auto& [level, extras] : json::Get(table, "secret_lv").items()) {
         if (json::ToInt(level) >= secret_realm_lv) continue;
         if (json::Has(extras, "1")) Append(lists["1"], json::Get(extras, "1"));
-        if (json::Has(extras, "2")) Append(lists["2"].is_array() ? lists["2"] : lists["2"]["0"], json::Get(extras, "2"));
+        if (json::Has(extras, "2"))
+            Append(lists["2"].is_array() ? lists["2"] : lists["2"]["0"], json::Get(extras, "2"));
         if (json::Has(extras, "3")) Append(lists["3"], json::Get(extras, "3"));
     }
     return lists;

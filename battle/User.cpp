@@ -60,7 +60,8 @@ void User::InitializationGo(const Json& userjob) {
     if (json::Has(userjob, "equips")) {
         const Json& equips = json::Get(userjob, "equips");
         for (const auto& [slot, item] : equips.items()) {
-            if (Json view = StaticEquip::View(item); !view.is_null()) StaticEquip::AddHeroAttribute(*this, view, kAdd);
+            if (Json view = StaticEquip::View(item); !view.is_null())
+                StaticEquip::AddHeroAttribute(*this, view, kAdd);
         }
         StaticEquip::RefreshEquipSkill(*this, equips);
     }

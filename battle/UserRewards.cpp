@@ -49,7 +49,8 @@ int AnyOf(const Pool& pool) {
 void GiveItem(Json& user, const std::string& id, int count, int quality) {
     json::Add(user["knapsack"], id, count);
     const Json& item = json::Get(json::Get(Tool::Instance->equipJob, "20000"), id);
-    AttRun::Instance->TopTextDis(json::Text(item, "name") + "+" + std::to_string(count), Tool::GetColor(quality));
+    AttRun::Instance->TopTextDis(json::Text(item, "name") + "+" + std::to_string(count),
+                                 Tool::GetColor(quality));
 }
 
 // Its grade follows the region, its quality the luck of the roll.
@@ -81,7 +82,8 @@ void User::EnemyOver(int lv, int entype, int exp) {
     AttRun& run = *AttRun::Instance;
     HeroSave::Change([&](Json& user) {
         AddExp(lv + exp, user);
-        const int count = json::Has(json::Get(AccountSave::Read(), "amulet"), kTripleRewards) ? kRewardFactor : 1;
+        const int count =
+            json::Has(json::Get(AccountSave::Read(), "amulet"), kTripleRewards) ? kRewardFactor : 1;
         if (entype < EnemyType::kStageBoss && run.dungeons_num == 0) {
             if (Tool::Roll() <= kGemChance) GiveGem(user, count);
             if (Tool::Roll() < kBuildingMaterialChance) {

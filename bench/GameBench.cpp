@@ -275,17 +275,32 @@ void BattleFrameWith60Buffs(benchmark::State& state) {
 }
 BENCHMARK(BattleFrameWith60Buffs)->Unit(benchmark::kMicrosecond);
 
-// Target: at least 10,000 times real time.
+// Targets: at least 10,000 times real time with an empty bag, and 1,000 times with a bag of
+// so many items.
 void HalfAnHourOfPlay(benchmark::State& state) {
     constexpr double kSeconds = 1800;
+    size_t saveSize = 0;
     for (auto _ : state) {
         Game game;
-        game.EnterLevel();
+        Json hero = Game::Hero();
+        for (int item = 0; item < state.range(0); ++item) {
+            hero["knapsack_equips"].push_back({{"id", 10031 + item % 50},
+                                               {"lv", 120},
+                                               {"qu", 3},
+                                               {"qhlv", 14},
+                                               {"fm", "2003"},
+                                               {"bs", {{"1", "3000"}, {"2", "3007"}, {"3", "3030"}}},
+                                               {"lock", 0}});
+        }
+        saveSize = json::Dump(hero).size();
+        HeroSave::Write(std::move(hero));
+        game.engine.OpenScene("Level");
         game.Run(kSeconds);
     }
+    state.counters["save_kb"] = static_cast<double>(saveSize) / 1000;
     state.counters["game_seconds"] =
         benchmark::Counter(kSeconds, benchmark::Counter::kIsIterationInvariantRate);
 }
-BENCHMARK(HalfAnHourOfPlay)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(HalfAnHourOfPlay)->Arg(0)->Arg(1000)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace

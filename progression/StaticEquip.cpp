@@ -66,7 +66,9 @@ template <size_t N>
 void Socket(User& unit, const Socketed (&rules)[N], const std::string& id, const char* profession,
             AddType herotype) {
     const int number = ParseNumber<int>(id).value_or(0);
-    const auto has = [number](const Socketed& rule) { return std::ranges::find(rule.ids, number) != rule.ids.end(); };
+    const auto has = [number](const Socketed& rule) {
+        return std::ranges::find(rule.ids, number) != rule.ids.end();
+    };
     const Socketed* rule = std::ranges::find_if(rules, has);
     if (rule == std::end(rules)) return;
     const Json& recipe = AttRun::Instance->GetFm(id, profession);
@@ -84,8 +86,10 @@ void Socket(User& unit, const Socketed (&rules)[N], const std::string& id, const
 
 const Json& StaticEquip::Row(std::string_view equip_id) {
     const Json& table = Tool::Instance->equipJob;
-    if (ParseNumber<int64_t>(equip_id).value_or(0) <= kLastPlainItem) return json::Get(json::Get(table, "1"), equip_id);
-    const Json& set = json::Get(json::Get(table, "2"), json::ToText(json::Get(json::Get(table, "10000"), equip_id)));
+    if (ParseNumber<int64_t>(equip_id).value_or(0) <= kLastPlainItem)
+        return json::Get(json::Get(table, "1"), equip_id);
+    const Json& set =
+        json::Get(json::Get(table, "2"), json::ToText(json::Get(json::Get(table, "10000"), equip_id)));
     return json::Get(json::Get(set, "equip"), equip_id);
 }
 
@@ -140,11 +144,13 @@ void StaticEquip::AddHeroAttribute(User& hreo, Json& eqJob, AddType herotype) {
     // Specials grow with quality and with every full ten levels of enhancement, not with the level.
     const int steps = json::Int(eqJob, "quality") + json::Int(eqJob, "qhlv") / kLevelsPerSpecialStep - 1;
     for (const Json& line : json::Get(eqJob, "special")) {
-        const float value = json::Float(line, "num") + json::Float(line, "lv_num") * static_cast<float>(steps);
+        const float value =
+            json::Float(line, "num") + json::Float(line, "lv_num") * static_cast<float>(steps);
         hreo.AddSpecial(value, json::Int(line, "type"), herotype);
     }
 
-    if (const std::string fm = json::Text(eqJob, "fm"); !fm.empty()) Socket(hreo, kEnchants, fm, "2", herotype);
+    if (const std::string fm = json::Text(eqJob, "fm"); !fm.empty())
+        Socket(hreo, kEnchants, fm, "2", herotype);
     if (const Json& bs = json::Get(eqJob, "bs"); bs.is_object()) {
         for (const auto& [socket, gem] : bs.items()) Socket(hreo, kGems, json::ToText(gem), "3", herotype);
     }

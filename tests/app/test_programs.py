@@ -16,6 +16,7 @@ from pathlib import Path
 BIN = Path(os.environ["GAME_BIN"])
 ROOT = Path(__file__).resolve().parents[2]
 TOOLS = ROOT / "tools"
+EQUIP = json.loads((ROOT / "assets" / "data" / "Json" / "Equip.json").read_text(encoding="utf-8"))
 TITLE = "放置勇者"
 
 
@@ -139,6 +140,25 @@ class Programs(unittest.TestCase):
         self.play("--script", TOOLS / "scripts/new-hero.txt")
         self.play("--scene", "Level", "--seconds", "1800", "--script", TOOLS / "scripts/hire-mercenary.txt")
         self.assertGreaterEqual(self.device_hero()["barrier_num"], 15)
+
+    def test_five_hours_of_kills_fill_the_bag(self):
+        self.play("--script", TOOLS / "scripts/new-hero.txt")
+        summary = self.play("--scene", "Level", "--seconds", "18000", "--script", TOOLS / "scripts/hire-mercenary.txt")
+        self.assertNotIn("no look", summary)
+        hero = self.device_hero()
+
+        first_region = {str(gem) for gems in EQUIP["10003"]["1"].values() for gem in gems}
+        other_regions = {str(gem) for grade in "2345" for gems in EQUIP["10003"][grade].values() for gem in gems}
+        self.assertTrue(first_region & set(hero["knapsack"]))
+        self.assertFalse((other_regions - first_region) & set(hero["knapsack"]))
+        self.assertTrue({"66", "67"} <= set(hero["knapsack"]))
+
+        self.assertTrue(hero["knapsack_equips"])
+        for item in hero["knapsack_equips"]:
+            self.assertEqual(list(item), ["id", "lv", "qu", "qhlv", "fm", "bs", "lock"])
+            row = EQUIP["1"][str(item["id"])] if int(item["id"]) <= 10000 else \
+                EQUIP["2"][str(EQUIP["10000"][str(item["id"])])]["equip"][str(item["id"])]
+            self.assertTrue(row["quality"] <= item["qu"] <= row["max_quality"], item)
 
     def test_mistakes_are_explained(self):
         script = self.home / "script.txt"

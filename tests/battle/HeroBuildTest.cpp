@@ -8,9 +8,7 @@ namespace {
 
 class HeroBuild : public LevelHarness {
 protected:
-    static std::string LookOf(const User& unit) {
-        return unit.anim->Object().Require<Image>().sprite.path;
-    }
+    static std::string LookOf(const User& unit) { return unit.anim->Object().Require<Image>().sprite.path; }
     static bool IsRanged(User& unit) {
         return unit.remote_user && unit.Object().Require("Remote").IsActive();
     }
@@ -43,7 +41,8 @@ TEST_F(HeroBuild, EveryCareerHeldAddsItsBonus) {
         {"1,2,9,10",
          [](User& u) {
              EXPECT_EQ(u.def_max_per, 0.9f);
-             for (int type = AttType::kHoly; type <= AttType::kPoison; ++type) EXPECT_EQ(u.GetMaxAttOrDef(type), 30);
+             for (int type = AttType::kHoly; type <= AttType::kPoison; ++type)
+                 EXPECT_EQ(u.GetMaxAttOrDef(type), 30);
              EXPECT_EQ(u.reduction7, 5);
          }},
         {"1,20,21,22,35",
@@ -122,7 +121,8 @@ TEST_F(HeroBuild, EachSpecialComesOffAsItWentOn) {
         const RefreshedStats refreshed = hero;
         const LastingStats lasting = hero;
         hero.AddSpecial(2.5f, code, kAdd);
-        const bool changed = static_cast<RefreshedStats&>(hero) != refreshed || static_cast<LastingStats&>(hero) != lasting;
+        const bool changed =
+            static_cast<RefreshedStats&>(hero) != refreshed || static_cast<LastingStats&>(hero) != lasting;
         EXPECT_EQ(changed, code >= 4 && code <= 37);
         hero.AddSpecial(2.5f, code, kRemove);
         if (code >= 18 && code <= 23) {

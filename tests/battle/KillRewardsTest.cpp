@@ -22,7 +22,9 @@ protected:
     static const Json& Drops() { return Controller().overEquip; }
     static Json Amulet() { return AccountSave::Read()["amulet"]; }
     static const Json& EquipTable(const std::string& section) { return Tool::Instance->equipJob[section]; }
-    static std::string ItemName(int id) { return json::Text(EquipTable("20000")[std::to_string(id)], "name"); }
+    static std::string ItemName(int id) {
+        return json::Text(EquipTable("20000")[std::to_string(id)], "name");
+    }
     static const Json& NewestItem() { return HeroSave::Peek()["knapsack_equips"].back(); }
     // Every notice that appears meanwhile, in order.
     std::vector<std::string> NoticesOver(double seconds) {
@@ -46,8 +48,9 @@ TEST_F(KillRewards, AStageKillMayGiveAGemOfItsRegionsGrade) {
         int grade;
         int quality;
     } cases[] = {
-        {1, {24, 10}, 1, 3}, {1, {24, 11}, 1, 2}, {1, {1, 26}, 1, 1},      {5, {1, 69, 25}, 4, 2},
-        {5, {1, 70, 26}, 5, 1}, {6, {1, 1, 1}, 5, 3}, {6, {1, 100, 100}, 5, 1},
+        {1, {24, 10}, 1, 3},    {3, {24, 70, 10}, 3, 3}, {3, {1, 70, 11}, 3, 2},
+        {3, {1, 70, 25}, 3, 2}, {3, {1, 70, 26}, 3, 1},  {5, {1, 69, 10}, 4, 3},
+        {5, {1, 70, 10}, 5, 3}, {6, {1, 1, 1}, 5, 3},    {6, {1, 100, 100}, 5, 1},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << "region " << c.region << ", rolls " << c.rolls[1]);
@@ -81,7 +84,8 @@ TEST_F(KillRewards, ArtifactOneHundredAndOneTriplesWhatAKillGives) {
     Player().EnemyOver(1, EnemyType::kStageMonster, 10);
     const int gem = EquipTable("10003")["1"]["1"][0];
     EXPECT_EQ(Bag(), (Json{{std::to_string(gem), 3}, {"67", 3}}));
-    EXPECT_EQ(NoticesOver(2), (std::vector<std::string>{"经验+11", ItemName(gem) + "+3", ItemName(67) + "+3"}));
+    EXPECT_EQ(NoticesOver(2),
+              (std::vector<std::string>{"经验+11", ItemName(gem) + "+3", ItemName(67) + "+3"}));
 }
 
 TEST_F(KillRewards, ExperienceGetsAtLeastOnePointOfItsBonus) {
@@ -112,7 +116,9 @@ TEST_F(KillRewards, ADungeonBossMayGiveArtifactFragments) {
     };
     for (const auto& c : cases) {
         const std::string key = std::to_string(c.artifact);
-        AccountSave::Change([&](Json& account) { account["amulet"] = c.before.is_null() ? Json::object() : Json{{key, c.before}}; });
+        AccountSave::Change([&](Json& account) {
+            account["amulet"] = c.before.is_null() ? Json::object() : Json{{key, c.before}};
+        });
         Controller().overEquip = Json::array();
         Rolls(101, {2});
         Rolls(12, {c.artifact});
@@ -139,7 +145,8 @@ TEST_F(KillRewards, ARealmBossGivesMaterialsAndTheCareerItemOnce) {
     kill({11, 11, 3, 11, 3, 5}, {0, 1});
     EXPECT_EQ(Bag(), (Json{{"47", 1}, {"46", 1}, {"81", 1}}));
     EXPECT_EQ(HeroSave::Peek()["art_task"], (Json{{"81", 1}}));
-    EXPECT_EQ(Drops(), Json::parse(R"([{"type": 2, "id": 47}, {"type": 2, "id": 46}, {"type": 2, "id": 81}])"));
+    EXPECT_EQ(Drops(),
+              Json::parse(R"([{"type": 2, "id": 47}, {"type": 2, "id": 46}, {"type": 2, "id": 81}])"));
     kill({11, 11, 3, 11, 3, 5});
     EXPECT_EQ(Bag()["81"], 1);
 
@@ -155,13 +162,14 @@ TEST_F(KillRewards, ARealmBossGivesMaterialsAndTheCareerItemOnce) {
 }
 
 TEST_F(KillRewards, TheQualityRollKeepsWithinItsBounds) {
-    const std::pair<int, int> rolls[] = {{1, 6},    {5, 6},    {6, 5},    {20, 5},  {21, 4},     {50, 4},
-                                         {51, 3},   {400, 3},  {401, 2},  {1000, 2}, {1001, 1}, {10000, 1}};
+    const std::pair<int, int> rolls[] = {{1, 6},  {5, 6},   {6, 5},   {20, 5},   {21, 4},   {50, 4},
+                                         {51, 3}, {400, 3}, {401, 2}, {1000, 2}, {1001, 1}, {10000, 1}};
     for (const auto& [roll, quality] : rolls) {
         for (const auto& [most, least, expected] :
              {std::tuple{6, 1, quality}, {3, 3, 3}, {2, 3, 3}, {4, 2, std::clamp(quality, 2, 4)}}) {
             Rolls(10001, {roll});
-            EXPECT_EQ(StaticSkill::GetQuality(most, least), expected) << roll << " within " << least << ".." << most;
+            EXPECT_EQ(StaticSkill::GetQuality(most, least), expected)
+                << roll << " within " << least << ".." << most;
         }
     }
 }
@@ -171,7 +179,8 @@ TEST_F(KillRewards, ADropTakesTheListItsRollChooses) {
     Tool::Instance->levelJob["1"]["1"]["equip"] = Json::parse(R"({"1": [1], "2": [2], "3": [4]})");
     // After the hero's first death the mode reads as a stage, but the run's own boss table holds.
     Controller().dungeons_num = 0;
-    Controller().lvjob = Json::parse(R"({"boss": [{"equip": {"1": [1], "2": {"0": [2], "100": [3]}, "3": [4]}}]})");
+    Controller().lvjob =
+        Json::parse(R"({"boss": [{"equip": {"1": [1], "2": {"0": [2], "100": [3]}, "3": [4]}}]})");
     Controller().enemy_num = 1;
     const struct {
         int type;

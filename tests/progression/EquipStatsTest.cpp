@@ -70,8 +70,8 @@ TEST_F(EquipStats, AViewIsTheRowWithTheRecordMergedIn) {
     StaticEquip::GetEquipJob(view, StaticEquip::NewEquip(10011, 7, 6));
     std::vector<std::string> keys;
     for (const auto& [key, value] : view.items()) keys.push_back(key);
-    EXPECT_EQ(keys, (std::vector<std::string>{"name", "attribute", "special", "quality", "max_quality", "ico", "type",
-                                              "money", "id", "lv", "qhlv", "fm", "bs", "lock"}));
+    EXPECT_EQ(keys, (std::vector<std::string>{"name", "attribute", "special", "quality", "max_quality", "ico",
+                                              "type", "money", "id", "lv", "qhlv", "fm", "bs", "lock"}));
     EXPECT_EQ(view["name"], "夜行者护手");
     EXPECT_EQ(view["id"], "10011");
     EXPECT_EQ(view["quality"], 6);
@@ -90,17 +90,21 @@ TEST_F(EquipStats, TakingItemsOffRestoresTheUnitExactly) {
         for (const std::string& id : json::Keys(pieces["equip"])) ids.push_back(id);
     }
     std::mt19937 random(7);
-    const auto any = [&random](int low, int high) { return std::uniform_int_distribution(low, high)(random); };
+    const auto any = [&random](int low, int high) {
+        return std::uniform_int_distribution(low, high)(random);
+    };
     std::vector<Json> records;
     for (int i = 0; i < 60; ++i) {
-        Json record = StaticEquip::NewEquip(ids[any(0, static_cast<int>(ids.size()) - 1)], any(1, 80), any(1, 6));
+        Json record =
+            StaticEquip::NewEquip(ids[any(0, static_cast<int>(ids.size()) - 1)], any(1, 80), any(1, 6));
         if (i % 7 == 0) record["lv"] = StaticEquip::kVipLevel;
         record["qhlv"] = any(0, 25);
         // Now and then an id that names no enchant or gem, as an old save may hold.
         const int enchant = any(1998, 2040);
         record["fm"] = enchant == 1998 ? "" : std::to_string(enchant);
         const int sockets = any(0, 3);
-        for (int socket = 1; socket <= sockets; ++socket) record["bs"][std::to_string(socket)] = std::to_string(any(2999, 3036));
+        for (int socket = 1; socket <= sockets; ++socket)
+            record["bs"][std::to_string(socket)] = std::to_string(any(2999, 3036));
         records.push_back(record);
     }
 
@@ -137,6 +141,16 @@ TEST_F(EquipStats, AnEnchantOrGemThatNamesNothingAddsNothingElse) {
     EXPECT_EQ(worn("", Json::object()), (std::pair<int64_t, float>{2, 0}));
     EXPECT_EQ(worn("2039", {{"1", "2999"}, {"2", "3000"}, {"3", "abc"}}), (std::pair<int64_t, float>{2, 0}));
     EXPECT_EQ(worn("2000", {{"1", "3003"}}), (std::pair<int64_t, float>{2 + 5, 0.25f}));
+    const auto value = [](const char* id) {
+        return json::Float(Controller().GetFm(id, id[0] == '2' ? "2" : "3"), "num");
+    };
+    EXPECT_EQ(worn("2003", Json::object()).second, value("2003"));
+    const float holy = hero.magic1;
+    hero.ordinary_attribute = Json::object();
+    worn("2034", {{"1", "3030"}});
+    EXPECT_EQ(hero.ordinary_attribute, (Json{{"3", value("2034")}}));
+    EXPECT_EQ(hero.magic1 - holy, value("3030"));
+
     hero.ordinary_rand = Json::object();
     worn("2038", Json::object());
     EXPECT_EQ(hero.ordinary_rand, (Json{{"2038", 1}}));
