@@ -223,7 +223,8 @@ void Attribute::AddSpecial(float num, int type, AddType addtype) {
     if (special->fraction) this->*special->fraction += amount;
     if (!special->whole) return;
     const int wholeAmount = ClampToInt32(Truncate(amount));
-    this->*special->whole += wholeAmount;
+    // Wrapping, so that what comes off is what went on, whatever a damaged save holds.
+    this->*special->whole = static_cast<int>(WrapSum({this->*special->whole, wholeAmount}));
     if (type != kMaxEnergySpecial) return;
     User* hero = AttRun::Instance->hreo;
     if (addtype == kAdd) {

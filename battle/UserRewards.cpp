@@ -122,7 +122,7 @@ void User::AddArtifact(int jcnum) {
         const Json& row = json::Get(json::Get(Tool::Instance->equipJob, "3000"), key);
         if (lv >= json::Int(row, "max_lv")) return;
         // One level at most, whatever is left over.
-        const int64_t gained = json::Long(progress, "exp") + jcnum;
+        const int64_t gained = WrapSum({json::Long(progress, "exp"), jcnum});
         const int need = Tool::GetArtifactExp(lv);
         progress["exp"] = gained < need ? gained : gained - need;
         if (gained >= need) progress["lv"] = lv + 1;

@@ -126,12 +126,13 @@ Json StaticEquip::View(const Json& record) {
 
 std::array<int, 2> StaticEquip::GetEqnum(const Json& eq, Json& eqJob) {
     if (json::Int(eqJob, "lv") == kVipLevel) eqJob["lv"] = json::Int(HeroSave::Peek(), "vip_gk_level");
-    int64_t base = json::Long(eq, "num") + json::Long(eq, "lv_num") * (json::Long(eqJob, "lv") - 1);
-    if (json::Has(eqJob, "qhlv")) base += json::Long(eqJob, "qhlv");
+    const int64_t levels = WrapSub(json::Long(eqJob, "lv"), 1);
+    int64_t base = WrapSum({json::Long(eq, "num"), WrapMul(json::Long(eq, "lv_num"), levels)});
+    if (json::Has(eqJob, "qhlv")) base = WrapSum({base, json::Long(eqJob, "qhlv")});
     base = ClampToInt32(base);
     // 15 % of the base for each step of quality, but at least one point per step.
-    const int64_t steps = std::max(json::Int(eqJob, "quality") - 1, 0);
-    const int64_t bonus = steps > 0 ? std::max(base * 15 * steps / 100, steps) : 0;
+    const int64_t steps = std::max(int64_t{json::Int(eqJob, "quality")} - 1, int64_t{0});
+    const int64_t bonus = steps > 0 ? std::max(Percent(base, 15 * steps), steps) : 0;
     return {static_cast<int>(base), ClampToInt32(bonus)};
 }
 
@@ -142,7 +143,8 @@ void StaticEquip::AddHeroAttribute(User& hreo, Json& eqJob, AddType herotype) {
     }
 
     // Specials grow with quality and with every full ten levels of enhancement, not with the level.
-    const int steps = json::Int(eqJob, "quality") + json::Int(eqJob, "qhlv") / kLevelsPerSpecialStep - 1;
+    const int64_t steps =
+        int64_t{json::Int(eqJob, "quality")} + json::Int(eqJob, "qhlv") / kLevelsPerSpecialStep - 1;
     for (const Json& line : json::Get(eqJob, "special")) {
         const float value =
             json::Float(line, "num") + json::Float(line, "lv_num") * static_cast<float>(steps);
@@ -159,5 +161,5 @@ void StaticEquip::AddHeroAttribute(User& hreo, Json& eqJob, AddType herotype) {
 int StaticEquip::SalePrice(const Json& eqJob, int vip_gk_level) {
     const int64_t money = json::Long(eqJob, "money");
     const int64_t lv = json::Int(eqJob, "lv") == kVipLevel ? vip_gk_level : json::Long(eqJob, "lv");
-    return ClampToInt32(money + money * (lv - 1) / 100);
+    return ClampToInt32(WrapSum({money, Percent(money, WrapSub(lv, 1))}));
 }

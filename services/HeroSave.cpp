@@ -1,6 +1,7 @@
 #include "services/HeroSave.h"
 
 #include "platform/core/Engine.h"
+#include "platform/io/Numbers.h"
 #include "services/DateText.h"
 #include "services/PrefKeys.h"
 
@@ -85,7 +86,7 @@ void HeroSave::ThrowMissing() {
 }
 
 int64_t HeroSave::Strength(const Json& user) {
-    return json::Long(user, "str_att") + json::Long(user, "str_def") + json::Long(user, "str_life");
+    return WrapSum({json::Long(user, "str_att"), json::Long(user, "str_def"), json::Long(user, "str_life")});
 }
 
 std::string HeroSave::LookKey(const Json& user) {

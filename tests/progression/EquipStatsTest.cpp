@@ -172,6 +172,21 @@ TEST_F(EquipStats, ASetUpWearsEveryItemItKnows) {
     EXPECT_EQ(Player().att_life, 0.5f + 0.5f * 3);
 }
 
+// Wrong, but the same in every build, and no crash.
+TEST_F(EquipStats, AbsurdRecordsOverflowNothing) {
+    Enter();
+    for (const int64_t extreme : {INT64_MAX, INT64_MIN}) {
+        Json record = StaticEquip::NewEquip("10017", 1, INT32_MAX);
+        record["lv"] = extreme;
+        record["qhlv"] = extreme;
+        Json view = StaticEquip::View(record);
+        StaticEquip::AddHeroAttribute(Player(), view, kAdd);
+        StaticEquip::AddHeroAttribute(Player(), view, kRemove);
+        EXPECT_EQ(Player().equip_append_life, 0);
+        EXPECT_GE(StaticEquip::SalePrice(view, 8), INT32_MIN);
+    }
+}
+
 TEST_F(EquipStats, AnItemSellsForItsLevel) {
     Enter();
     const Json view = {{"money", 100}, {"lv", StaticEquip::kVipLevel}};
