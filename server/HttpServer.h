@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <future>
 #include <memory>
 #include <string>
@@ -10,7 +11,9 @@
 
 namespace httplib {
 class Server;
-}
+class Stream;
+class ThreadPool;
+}  // namespace httplib
 
 namespace server {
 
@@ -21,7 +24,11 @@ struct ListenSettings {
     std::string tlsKey;
 };
 
-// Serves endpoints on its own threads for as long as it lives.
+class Connection;
+class Reception;
+
+// Serves endpoints on its own threads for as long as it lives. Connections wait for their requests in
+// a reception and take one of the workers only to answer a request whose head has arrived.
 class HttpServer {
 public:
     // Listens on return, or throws. Destruction answers the requests in progress first.
@@ -33,7 +40,16 @@ public:
     bool IsRunning() const;
 
 private:
+    struct StopWorkers {
+        void operator()(httplib::ThreadPool* workers) const;
+    };
+
+    void Serve(std::shared_ptr<Connection> connection);
+
+    std::unique_ptr<httplib::ThreadPool, StopWorkers> workers_;
+    std::unique_ptr<Reception> reception_;
     std::unique_ptr<httplib::Server> http_;
+    std::function<bool(httplib::Stream&, bool&)> answer_;  // one request of the connection
     std::string url_;
     std::future<void> acceptLoop_;  // last, so that it is joined before the rest goes
 };

@@ -1,0 +1,76 @@
+#pragma once
+
+#include <chrono>
+#include <cstddef>
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <thread>
+#include <vector>
+
+#include "server/Connection.h"
+#include "server/RequestHead.h"
+
+namespace server {
+
+// The type of every reply.
+constexpr char kReplyType[] = "text/plain; charset=utf-8";
+
+// Holds the connections that are between requests or still sending a request's head, on one thread,
+// so that slow or silent clients hold no worker. A complete head goes to `dispatch`; a head that takes
+// too long or grows too large, or a body too large or compressed, is refused here.
+class Reception {
+public:
+    using Clock = std::chrono::steady_clock;
+    using Dispatch = std::function<void(std::shared_ptr<Connection>)>;
+
+    // How long a connection may wait for its next request, and then take to send its head.
+    static constexpr auto kIdleTimeout = std::chrono::seconds(2);
+    static constexpr auto kHeadTimeout = std::chrono::seconds(10);
+    // A refused client gets this long, and this much more to send, to read its reply before the
+    // connection is closed under it. A body over the cap may be sent whole up to a larger bound.
+    static constexpr auto kLingerTime = std::chrono::seconds(1);
+    static constexpr std::size_t kLingerBytes = 64 * 1024;
+    static constexpr std::size_t kLingerBodyBytes = 32 << 20;
+
+    Reception(std::size_t maxBodyBytes, Dispatch dispatch);
+    ~Reception();
+
+    // From any thread. The reception closes the connection when it is stopping.
+    void Admit(std::shared_ptr<Connection> connection);
+    // Closes every connection it holds, and from then on each one it is given. Not from its own thread.
+    void Stop();
+
+private:
+    enum class Phase { Idle, Head, Lingering };
+    struct Guest {
+        std::shared_ptr<Connection> connection;
+        Phase phase = Phase::Idle;
+        Clock::time_point deadline;
+        RequestHead head;
+        std::size_t lingerBytes = 0;  // what a refused guest may still send
+    };
+
+    void Run();
+    void TakeArrivals(Clock::time_point now);
+    int PollTimeoutMs(Clock::time_point now) const;
+    // Each leaves the guest without its connection when it is done with it.
+    void Receive(Guest& guest, Clock::time_point now);
+    void Examine(Guest& guest, Clock::time_point now);
+    void Expire(Guest& guest, Clock::time_point now);
+    void Refuse(Guest& guest, int status, Clock::time_point now, std::size_t lingerBytes = kLingerBytes);
+    void Wake();
+
+    const std::size_t maxBodyBytes_;
+    const Dispatch dispatch_;
+    const int wake_;  // an eventfd
+
+    std::mutex mutex_;
+    std::vector<std::shared_ptr<Connection>> arrivals_;
+    bool stopping_ = false;
+
+    std::vector<Guest> guests_;  // the thread's own
+    std::thread thread_;         // last, so that it starts when the rest is ready
+};
+
+}  // namespace server
