@@ -1,6 +1,7 @@
 #include "server/Connection.h"
 
 #include <netdb.h>
+#include <openssl/err.h>
 #include <poll.h>
 #include <sys/socket.h>
 #include <unistd.h>
@@ -28,8 +29,8 @@ void AddressOf(int (*name)(int, sockaddr*, socklen_t*), socket_t socket, std::st
     char host[NI_MAXHOST];
     char service[NI_MAXSERV];
     if (name(socket, reinterpret_cast<sockaddr*>(&address), &length) != 0 ||
-        getnameinfo(reinterpret_cast<sockaddr*>(&address), length, host, sizeof host, service,
-                    sizeof service, NI_NUMERICHOST | NI_NUMERICSERV) != 0) {
+        getnameinfo(reinterpret_cast<sockaddr*>(&address), length, host, sizeof host, service, sizeof service,
+                    NI_NUMERICHOST | NI_NUMERICSERV) != 0) {
         return;
     }
     ip = host;
@@ -44,6 +45,7 @@ Connection::~Connection() {
     if (tls_) {
         SSL_shutdown(tls_);
         SSL_free(tls_);
+        ERR_clear_error();
     }
     close(socket_);
 }
@@ -72,13 +74,20 @@ bool Connection::HasPendingTls() const {
     return tls_ && SSL_pending(tls_) > 0;
 }
 
+bool Connection::AwaitInput(int timeoutMs) const {
+    return HasPendingTls() || Await(wantsWrite_ ? POLLOUT : POLLIN, timeoutMs);
+}
+
 void Connection::WriteNow(std::string_view bytes) {
     short wait = 0;
     WriteOnce(bytes.data(), bytes.size(), wait);
 }
 
 void Connection::ShutdownWrite() {
-    if (tls_) SSL_shutdown(tls_);
+    if (tls_) {
+        SSL_shutdown(tls_);
+        ERR_clear_error();
+    }
     shutdown(socket_, SHUT_WR);
 }
 
@@ -143,6 +152,8 @@ ssize_t Connection::ReadOnce(char* data, std::size_t size, short& wait) {
         if (read < 0 && WouldBlock()) wait = POLLIN;
         return read;
     }
+    // SSL_get_error reads the thread's queue of errors, which another connection may have left.
+    ERR_clear_error();
     const int read = SSL_read(tls_, data, static_cast<int>(std::min<std::size_t>(size, INT32_MAX)));
     if (read > 0) return read;
     switch (SSL_get_error(tls_, read)) {
@@ -159,6 +170,7 @@ ssize_t Connection::WriteOnce(const char* data, std::size_t size, short& wait) {
         if (sent < 0 && WouldBlock()) wait = POLLOUT;
         return sent;
     }
+    ERR_clear_error();
     const int sent = SSL_write(tls_, data, static_cast<int>(std::min<std::size_t>(size, INT32_MAX)));
     if (sent > 0) return sent;
     switch (SSL_get_error(tls_, sent)) {

@@ -28,6 +28,8 @@ public:
     // Whether the socket must be writable before TLS can go on, and whether TLS holds bytes read already.
     bool WantsWrite() const { return wantsWrite_; }
     bool HasPendingTls() const;
+    // Waits up to the time for the socket to be ready for what ReadAvailable needs next.
+    bool AwaitInput(int timeoutMs) const;
 
     // The end of a refused request: a reply written as far as it goes without waiting, no more writes,
     // and what still arrives read and dropped, so that the client gets the reply instead of a reset.

@@ -1,5 +1,6 @@
 #include "server/GameApi.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "server/Fields.h"
@@ -9,6 +10,13 @@ namespace server {
 namespace {
 
 constexpr int kSessionsPerAccount = 8;
+// Wrong passwords in a row that are answered at once; after them, an account is locked for a time
+// that doubles with each further wrong password.
+constexpr int kFreeLoginFailures = 5;
+constexpr UnixTime kFirstLockSeconds = 1;
+constexpr UnixTime kLongestLockSeconds = 300;
+// Both what a wrong password and a locked account are told, so that the client needs nothing new.
+constexpr char kLoginRefused[] = "1";
 constexpr char kDefaultAccountSave[] =
     R"({"public_skill":{"1001":1,"1016":1},"public_talent":{},"vip":0,"achieve":{},"amulet":{},)"
     R"("ln_lv":0,"ln_exp":0,"equip":{}})";
@@ -32,6 +40,12 @@ std::optional<Counter> CounterOfUse(int type) {
         case 6: return Counter::AdMystic;
         default: return std::nullopt;
     }
+}
+
+UnixTime LockSeconds(int failures) {
+    if (failures < kFreeLoginFailures) return 0;
+    const int doublings = std::min(failures - kFreeLoginFailures, 16);
+    return std::min(kLongestLockSeconds, kFirstLockSeconds << doublings);
 }
 
 std::string Join(const auto& items, char separator, auto toText) {
@@ -116,10 +130,13 @@ Reply GameApi::Register(const Request& request) {
 Reply GameApi::LogIn(const Request& request) {
     const auto account = NamedAccount(request.form);
     const std::string password = request.form.Get("password");
-    if (!account || !account->passwordHash || !IsCredential(password) ||
-        !secrets_.VerifyPassword(password, *account->passwordHash)) {
-        return {"1"};
+    if (!account || !account->passwordHash || !IsCredential(password)) return {kLoginRefused};
+    const auto failures =
+        store_.ClaimLogin(account->id, std::chrono::system_clock::to_time_t(settings_.clock()), LockSeconds);
+    if (!failures || !secrets_.VerifyPassword(password, *account->passwordHash, *failures > 0)) {
+        return {kLoginRefused};
     }
+    store_.ClearLoginFailures(account->id);
     const AccountProgress progress = store_.LoadProgress(account->id);
     return {"2|" + std::to_string(progress.diamonds) + '|' + progress.save.value_or(kDefaultAccountSave),
             OpenSession(account->id)};

@@ -26,6 +26,8 @@ constexpr char kGuestHeader[] = "X-Guest-Name";
 constexpr std::size_t kMaxBodyBytes = 2 * 3 * kMaxSaveBytes + 4096;
 // Workers only answer requests whose head has arrived, but a slow body still holds one.
 constexpr std::size_t kWorkers = 128;
+// How long a worker waits for the next request of the connection it has just answered.
+constexpr auto kFollowUpWait = 5ms;
 
 constexpr int kBadRequest = 400;
 constexpr int kPayloadTooLarge = 413;
@@ -77,7 +79,8 @@ template <class Base, class... Arguments>
 std::unique_ptr<httplib::Server> MakeServer(std::function<bool(httplib::Stream&, bool&)>& answer,
                                             std::function<void(std::shared_ptr<Connection>)> admit,
                                             Arguments&&... arguments) {
-    auto http = std::make_unique<ReceivingServer<Base>>(std::move(admit), std::forward<Arguments>(arguments)...);
+    auto http =
+        std::make_unique<ReceivingServer<Base>>(std::move(admit), std::forward<Arguments>(arguments)...);
     answer = std::bind_front(&ReceivingServer<Base>::Answer, http.get());
     return http;
 }
@@ -175,9 +178,10 @@ HttpServer::HttpServer(const ListenSettings& settings, const std::vector<Endpoin
     } restorer{previous};
 
     workers_.reset(new httplib::ThreadPool(kWorkers));
-    reception_ = std::make_unique<Reception>(kMaxBodyBytes, [this](std::shared_ptr<Connection> connection) {
-        workers_->enqueue([this, connection] { Serve(connection); });
-    });
+    reception_ = std::make_unique<Reception>(settings.headTimeout, kMaxBodyBytes,
+                                             [this](std::shared_ptr<Connection> connection) {
+                                                 workers_->enqueue([this, connection] { Serve(connection); });
+                                             });
     const auto admit = [this](std::shared_ptr<Connection> connection) {
         reception_->Admit(std::move(connection));
     };
@@ -214,9 +218,13 @@ HttpServer::~HttpServer() {
 }
 
 void HttpServer::Serve(std::shared_ptr<Connection> connection) {
-    bool closed = false;
-    closeAfterReply = false;
-    if (answer_(*connection, closed) && !closed && !closeAfterReply) reception_->Admit(std::move(connection));
+    do {
+        bool closed = false;
+        closeAfterReply = false;
+        if (!answer_(*connection, closed) || closed || closeAfterReply) return;
+        // A client that goes on at once is answered without a round through the reception.
+    } while (reception_->AwaitNextHead(*connection, kFollowUpWait));
+    reception_->Admit(std::move(connection));
 }
 
 bool HttpServer::IsRunning() const {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 #include <functional>
 #include <future>
@@ -22,6 +23,8 @@ struct ListenSettings {
     std::uint16_t port = 18470;  // 0 picks a free one
     std::string tlsCertificate;  // PEM files; plain HTTP without them
     std::string tlsKey;
+    // How long a request's line and headers may take to arrive, from their first byte.
+    std::chrono::milliseconds headTimeout = std::chrono::seconds(10);
 };
 
 class Connection;

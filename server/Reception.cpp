@@ -35,8 +35,11 @@ std::string RefusalText(int status) {
 
 }  // namespace
 
-Reception::Reception(std::size_t maxBodyBytes, Dispatch dispatch)
-    : maxBodyBytes_(maxBodyBytes), dispatch_(std::move(dispatch)), wake_(eventfd(0, EFD_NONBLOCK)) {
+Reception::Reception(std::chrono::milliseconds headTimeout, std::size_t maxBodyBytes, Dispatch dispatch)
+    : headTimeout_(headTimeout),
+      maxBodyBytes_(maxBodyBytes),
+      dispatch_(std::move(dispatch)),
+      wake_(eventfd(0, EFD_NONBLOCK)) {
     if (wake_ < 0) throw std::runtime_error("cannot create an eventfd");
     thread_ = std::thread(&Reception::Run, this);
 }
@@ -107,7 +110,7 @@ void Reception::TakeArrivals(Clock::time_point now) {
         // A client may have sent its next request along with the last one.
         if (!guest.connection->Received().empty()) {
             guest.phase = Phase::Head;
-            guest.deadline = now + kHeadTimeout;
+            guest.deadline = now + headTimeout_;
             Examine(guest, now);
         }
     }
@@ -115,7 +118,7 @@ void Reception::TakeArrivals(Clock::time_point now) {
 }
 
 int Reception::PollTimeoutMs(Clock::time_point now) const {
-    auto soonest = now + kHeadTimeout;
+    auto soonest = now + headTimeout_;
     for (const Guest& guest : guests_) {
         if (guest.connection->HasPendingTls()) return 0;
         soonest = std::min(soonest, guest.deadline);
@@ -137,7 +140,7 @@ void Reception::Receive(Guest& guest, Clock::time_point now) {
     // The head's time runs from its first byte; with TLS, from the handshake's.
     if (guest.phase == Phase::Idle) {
         guest.phase = Phase::Head;
-        guest.deadline = now + kHeadTimeout;
+        guest.deadline = now + headTimeout_;
     }
     switch (connection.ReadAvailable(kSliceBytes)) {
         case Connection::Receipt::Progress: Examine(guest, now); break;
@@ -154,14 +157,46 @@ void Reception::Examine(Guest& guest, Clock::time_point now) {
         case RequestHead::State::Complete: break;
     }
     const RequestHead& head = guest.head;
-    // The game's client never compresses its posts, and a small one may inflate without end.
-    if (head.IsCompressed()) return Refuse(guest, kUnsupportedMediaType, now);
-    // The library would read all of a body over its cap, however large, only to drop it.
-    if (const std::size_t length = head.ContentLength().value_or(0); length > maxBodyBytes_) {
-        return Refuse(guest, kPayloadTooLarge, now, std::min(length, kLingerBodyBytes) + kLingerBytes);
+    if (const int status = RefusalOf(head)) {
+        // The client may still send its body whole before it reads the reply.
+        const std::size_t length = head.ContentLength().value_or(0);
+        return Refuse(guest, status, now, std::min(length, kLingerBodyBytes) + kLingerBytes);
     }
-    received.replace(0, head.Size(), head.Text(received));
+    PrepareForLibrary(*guest.connection, head);
     dispatch_(std::move(guest.connection));
+}
+
+bool Reception::AwaitNextHead(Connection& connection, std::chrono::milliseconds wait) const {
+    RequestHead head;
+    const auto end = Clock::now() + wait;
+    for (;;) {
+        switch (head.Scan(connection.Received())) {
+            case RequestHead::State::Incomplete: break;
+            case RequestHead::State::TooLarge: return false;
+            case RequestHead::State::Complete:
+                if (RefusalOf(head) != 0) return false;
+                PrepareForLibrary(connection, head);
+                return true;
+        }
+        const auto left = std::chrono::ceil<std::chrono::milliseconds>(end - Clock::now());
+        if (left.count() <= 0 || !connection.AwaitInput(static_cast<int>(left.count())) ||
+            connection.ReadAvailable(kSliceBytes) == Connection::Receipt::Closed) {
+            return false;
+        }
+    }
+}
+
+int Reception::RefusalOf(const RequestHead& head) const {
+    // The game's client never compresses its posts, and a small one may inflate without end.
+    if (head.IsCompressed()) return kUnsupportedMediaType;
+    // The library would read all of a body over its cap, however large, only to drop it.
+    if (head.ContentLength().value_or(0) > maxBodyBytes_) return kPayloadTooLarge;
+    return 0;
+}
+
+void Reception::PrepareForLibrary(Connection& connection, const RequestHead& head) {
+    std::string& received = connection.Received();
+    received.replace(0, head.Size(), head.Text(received));
 }
 
 void Reception::Expire(Guest& guest, Clock::time_point now) {

@@ -24,20 +24,23 @@ public:
     using Clock = std::chrono::steady_clock;
     using Dispatch = std::function<void(std::shared_ptr<Connection>)>;
 
-    // How long a connection may wait for its next request, and then take to send its head.
+    // How long a connection may wait for its next request.
     static constexpr auto kIdleTimeout = std::chrono::seconds(2);
-    static constexpr auto kHeadTimeout = std::chrono::seconds(10);
     // A refused client gets this long, and this much more to send, to read its reply before the
-    // connection is closed under it. A body over the cap may be sent whole up to a larger bound.
+    // connection is closed under it; a body it has announced may be sent whole up to a larger bound.
     static constexpr auto kLingerTime = std::chrono::seconds(1);
     static constexpr std::size_t kLingerBytes = 64 * 1024;
     static constexpr std::size_t kLingerBodyBytes = 32 << 20;
 
-    Reception(std::size_t maxBodyBytes, Dispatch dispatch);
+    // A head must arrive within `headTimeout` of its first byte.
+    Reception(std::chrono::milliseconds headTimeout, std::size_t maxBodyBytes, Dispatch dispatch);
     ~Reception();
 
     // From any thread. The reception closes the connection when it is stopping.
     void Admit(std::shared_ptr<Connection> connection);
+    // For a worker that has just answered: whether the connection's next head arrives whole within
+    // `wait` and may be answered. What it reads stays on the connection for its admission otherwise.
+    bool AwaitNextHead(Connection& connection, std::chrono::milliseconds wait) const;
     // Closes every connection it holds, and from then on each one it is given. Not from its own thread.
     void Stop();
 
@@ -60,7 +63,12 @@ private:
     void Expire(Guest& guest, Clock::time_point now);
     void Refuse(Guest& guest, int status, Clock::time_point now, std::size_t lingerBytes = kLingerBytes);
     void Wake();
+    // The status of a refusal for a complete head, or 0.
+    int RefusalOf(const RequestHead& head) const;
+    // A head that may be answered, as the library is to read it, and the bytes after it.
+    static void PrepareForLibrary(Connection& connection, const RequestHead& head);
 
+    const std::chrono::milliseconds headTimeout_;
     const std::size_t maxBodyBytes_;
     const Dispatch dispatch_;
     const int wake_;  // an eventfd

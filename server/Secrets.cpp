@@ -32,8 +32,8 @@ std::string Secrets::HashPassword(std::string_view password) {
     return hash;
 }
 
-bool Secrets::VerifyPassword(std::string_view password, const std::string& hash) {
-    const std::scoped_lock lock(NextLane());
+bool Secrets::VerifyPassword(std::string_view password, const std::string& hash, bool guessedAt) {
+    const std::scoped_lock lock(guessedAt ? guessedLane_ : NextLane());
     return crypto_pwhash_str_verify(hash.c_str(), password.data(), password.size()) == 0;
 }
 

@@ -16,9 +16,10 @@ class Secrets {
 public:
     explicit Secrets(PasswordCost cost);
 
-    // Passwords: salted Argon2id.
+    // Passwords: salted Argon2id. The check of a password for an account under guessing takes a lane
+    // of its own, so that guessing never holds up other accounts' logins.
     std::string HashPassword(std::string_view password);
-    bool VerifyPassword(std::string_view password, const std::string& hash);
+    bool VerifyPassword(std::string_view password, const std::string& hash, bool guessedAt = false);
 
     // Tokens: 128 random bits in hexadecimal, too many to guess, so a fast hash protects them.
     std::string NewToken() const;
@@ -31,6 +32,7 @@ private:
     // A password hash takes 64 MiB, so a rush of logins queues in a few lanes.
     std::array<std::mutex, 4> lanes_;
     std::atomic<unsigned> nextLane_ = 0;
+    std::mutex guessedLane_;
 };
 
 }  // namespace server

@@ -20,6 +20,12 @@ constexpr SqliteConnection::Sql kSetUp = R"(
         diamonds INTEGER NOT NULL DEFAULT 0,
         save TEXT);
 
+    -- Only accounts whose last password was wrong have a row.
+    CREATE TABLE IF NOT EXISTS login_failures(
+        account_id INTEGER PRIMARY KEY REFERENCES accounts,
+        failures INTEGER NOT NULL,
+        locked_until INTEGER NOT NULL);
+
     CREATE TABLE IF NOT EXISTS sessions(
         id INTEGER PRIMARY KEY,
         account_id INTEGER NOT NULL REFERENCES accounts,
@@ -53,10 +59,16 @@ constexpr SqliteConnection::Sql kSetUp = R"(
         PRIMARY KEY(account_id, code)) WITHOUT ROWID;
 )";
 
+SqliteConnection SetUp(const std::filesystem::path& file) {
+    SqliteConnection db(file);
+    db.RunScript(kSetUp);
+    return db;
+}
+
 }  // namespace
 
-SqliteStore::SqliteStore(const std::filesystem::path& file) : db_(file) {
-    db_.RunScript(kSetUp);
+SqliteStore::SqliteStore(const std::filesystem::path& file) : db_(SetUp(file)), reader_(file) {
+    reader_.RunScript("PRAGMA query_only = ON");
 }
 
 AccountId SqliteStore::CreateGuest(std::string_view name) {
@@ -67,8 +79,8 @@ AccountId SqliteStore::CreateGuest(std::string_view name) {
 std::optional<AccountId> SqliteStore::Register(const Registration& registration) {
     const std::scoped_lock lock(mutex_);
     return db_.InTransaction([&]() -> std::optional<AccountId> {
-        if (SelectAccount(registration.name)) return std::nullopt;
-        const auto guest = SelectAccount(registration.guestName);
+        if (SelectAccount(db_, registration.name)) return std::nullopt;
+        const auto guest = SelectAccount(db_, registration.guestName);
         const AccountId id = guest && !guest->passwordHash
                                  ? guest->id
                                  : db_.Insert("INSERT INTO accounts(name) VALUES(?)", {registration.name});
@@ -81,8 +93,8 @@ std::optional<AccountId> SqliteStore::Register(const Registration& registration)
 }
 
 std::optional<Account> SqliteStore::FindAccount(std::string_view name) {
-    const std::scoped_lock lock(mutex_);
-    return SelectAccount(name);
+    const std::scoped_lock lock(readMutex_);
+    return SelectAccount(reader_, name);
 }
 
 void SqliteStore::SaveProgress(AccountId account, std::int32_t diamonds, std::string_view save) {
@@ -91,10 +103,39 @@ void SqliteStore::SaveProgress(AccountId account, std::int32_t diamonds, std::st
 }
 
 AccountProgress SqliteStore::LoadProgress(AccountId account) {
-    const std::scoped_lock lock(mutex_);
-    auto rows = db_.Query("SELECT diamonds, save FROM accounts WHERE id = ?", {account});
+    const std::scoped_lock lock(readMutex_);
+    auto rows = reader_.Query("SELECT diamonds, save FROM accounts WHERE id = ?", {account});
     if (!rows.Next()) return {};
     return {.diamonds = static_cast<std::int32_t>(rows.Integer(0)), .save = rows.TextOrNull(1)};
+}
+
+std::optional<int> SqliteStore::ClaimLogin(AccountId account, UnixTime now,
+                                           const std::function<UnixTime(int)>& lockSeconds) {
+    // Guesses at a locked account come fast; the look needs no write lock.
+    if (const std::scoped_lock lock(readMutex_);
+        reader_
+            .Query("SELECT 1 FROM login_failures WHERE account_id = ? AND locked_until > ?", {account, now})
+            .Next()) {
+        return std::nullopt;
+    }
+    const std::scoped_lock lock(mutex_);
+    return db_.InTransaction([&]() -> std::optional<int> {
+        auto rows =
+            db_.Query("SELECT failures, locked_until FROM login_failures WHERE account_id = ?", {account});
+        const bool found = rows.Next();
+        const int failures = found ? static_cast<int>(rows.Integer(0)) : 0;
+        if (found && now < rows.Integer(1)) return std::nullopt;
+        db_.Change(
+            "INSERT INTO login_failures(account_id, failures, locked_until) VALUES(?1, ?2, ?3) "
+            "ON CONFLICT DO UPDATE SET failures = ?2, locked_until = ?3",
+            {account, failures + 1, now + lockSeconds(failures + 1)});
+        return failures;
+    });
+}
+
+void SqliteStore::ClearLoginFailures(AccountId account) {
+    const std::scoped_lock lock(mutex_);
+    db_.Change("DELETE FROM login_failures WHERE account_id = ?", {account});
 }
 
 void SqliteStore::AddSession(AccountId account, std::string_view tokenHash, int keep) {
@@ -109,8 +150,9 @@ void SqliteStore::AddSession(AccountId account, std::string_view tokenHash, int 
 }
 
 bool SqliteStore::HasSession(AccountId account, std::string_view tokenHash) {
-    const std::scoped_lock lock(mutex_);
-    return db_.Query("SELECT 1 FROM sessions WHERE account_id = ? AND token_hash = ?", {account, tokenHash})
+    const std::scoped_lock lock(readMutex_);
+    return reader_
+        .Query("SELECT 1 FROM sessions WHERE account_id = ? AND token_hash = ?", {account, tokenHash})
         .Next();
 }
 
@@ -128,17 +170,17 @@ bool SqliteStore::SaveHero(AccountId account, HeroId id, const Hero& hero) {
 }
 
 std::optional<std::string> SqliteStore::LoadHero(AccountId account, HeroId id) {
-    const std::scoped_lock lock(mutex_);
-    auto rows = db_.Query("SELECT save FROM heroes WHERE id = ? AND account_id = ?", {id, account});
+    const std::scoped_lock lock(readMutex_);
+    auto rows = reader_.Query("SELECT save FROM heroes WHERE id = ? AND account_id = ?", {id, account});
     if (!rows.Next()) return std::nullopt;
     return rows.Text(0);
 }
 
 std::vector<RosterEntry> SqliteStore::ListHeroes(AccountId account) {
-    const std::scoped_lock lock(mutex_);
+    const std::scoped_lock lock(readMutex_);
     std::vector<RosterEntry> roster;
     auto rows =
-        db_.Query("SELECT id, level, portrait FROM heroes WHERE account_id = ? ORDER BY id", {account});
+        reader_.Query("SELECT id, level, portrait FROM heroes WHERE account_id = ? ORDER BY id", {account});
     while (rows.Next()) {
         roster.push_back(
             {.id = static_cast<HeroId>(rows.Integer(0)), .level = rows.Integer(1), .portrait = rows.Text(2)});
@@ -154,13 +196,13 @@ DailyCounters SqliteStore::CountUse(AccountId account, Day day, Counter counter)
             "ON CONFLICT DO UPDATE SET uses = CASE WHEN day < ?3 THEN 1 ELSE uses + 1 END, day = max(day, "
             "?3)",
             {account, static_cast<int>(counter), day});
-        return SelectCounters(account, day);
+        return SelectCounters(db_, account, day);
     });
 }
 
 DailyCounters SqliteStore::LoadCounters(AccountId account, Day day) {
-    const std::scoped_lock lock(mutex_);
-    return SelectCounters(account, day);
+    const std::scoped_lock lock(readMutex_);
+    return SelectCounters(reader_, account, day);
 }
 
 bool SqliteStore::SignIn(AccountId account, Day day) {
@@ -195,16 +237,16 @@ Redemption SqliteStore::Redeem(AccountId account, std::string_view code) {
     });
 }
 
-std::optional<Account> SqliteStore::SelectAccount(std::string_view name) {
-    auto rows = db_.Query("SELECT id, password_hash FROM accounts WHERE name = ?", {name});
+std::optional<Account> SqliteStore::SelectAccount(SqliteConnection& db, std::string_view name) {
+    auto rows = db.Query("SELECT id, password_hash FROM accounts WHERE name = ?", {name});
     if (!rows.Next()) return std::nullopt;
     return Account{.id = rows.Integer(0), .passwordHash = rows.TextOrNull(1)};
 }
 
-DailyCounters SqliteStore::SelectCounters(AccountId account, Day day) {
+DailyCounters SqliteStore::SelectCounters(SqliteConnection& db, AccountId account, Day day) {
     DailyCounters counters{};
     auto rows =
-        db_.Query("SELECT counter, uses FROM counters WHERE account_id = ? AND day >= ?", {account, day});
+        db.Query("SELECT counter, uses FROM counters WHERE account_id = ? AND day >= ?", {account, day});
     while (rows.Next()) counters.at(rows.Integer(0)) = static_cast<std::int32_t>(rows.Integer(1));
     return counters;
 }

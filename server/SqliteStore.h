@@ -20,6 +20,11 @@ public:
     void SaveProgress(AccountId account, std::int32_t diamonds, std::string_view save) override;
     AccountProgress LoadProgress(AccountId account) override;
 
+    // Password checks.
+    std::optional<int> ClaimLogin(AccountId account, UnixTime now,
+                                  const std::function<UnixTime(int)>& lockSeconds) override;
+    void ClearLoginFailures(AccountId account) override;
+
     // Sessions.
     void AddSession(AccountId account, std::string_view tokenHash, int keep) override;
     bool HasSession(AccountId account, std::string_view tokenHash) override;
@@ -40,12 +45,16 @@ public:
     Redemption Redeem(AccountId account, std::string_view code) override;
 
 private:
-    std::optional<Account> SelectAccount(std::string_view name);
-    DailyCounters SelectCounters(AccountId account, Day day);
+    static std::optional<Account> SelectAccount(SqliteConnection& db, std::string_view name);
+    static DailyCounters SelectCounters(SqliteConnection& db, AccountId account, Day day);
 
-    // SQLite has one writer at a time and most requests write, so all threads share one connection.
+    // SQLite has one writer at a time and most requests write, so all writing threads share one
+    // connection. Reads have their own: in WAL mode they need not wait for a writer, even one of
+    // another process.
     std::mutex mutex_;
     SqliteConnection db_;
+    std::mutex readMutex_;
+    SqliteConnection reader_;
 };
 
 }  // namespace server

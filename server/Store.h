@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -11,7 +12,8 @@ namespace server {
 
 using AccountId = std::int64_t;
 using HeroId = std::int32_t;
-using Day = std::int64_t;  // UTC days since the Unix epoch
+using Day = std::int64_t;       // UTC days since the Unix epoch
+using UnixTime = std::int64_t;  // seconds since the Unix epoch
 
 struct Account {
     AccountId id;
@@ -64,6 +66,14 @@ public:
     virtual std::optional<Account> FindAccount(std::string_view name) = 0;
     virtual void SaveProgress(AccountId account, std::int32_t diamonds, std::string_view save) = 0;
     virtual AccountProgress LoadProgress(AccountId account) = 0;
+
+    // Password checks. A claim counts the attempt as failed before the password is checked, so that
+    // simultaneous guesses cannot all get in before one is counted, and locks the account until
+    // `now` + `lockSeconds(failures in a row)`. It is refused while the account is locked, and otherwise
+    // gives the failures in a row before it. A right password clears them.
+    virtual std::optional<int> ClaimLogin(AccountId account, UnixTime now,
+                                          const std::function<UnixTime(int)>& lockSeconds) = 0;
+    virtual void ClearLoginFailures(AccountId account) = 0;
 
     // Sessions. Adding one drops all but the account's newest `keep`.
     virtual void AddSession(AccountId account, std::string_view tokenHash, int keep) = 0;

@@ -1,9 +1,11 @@
 #include <gmock/gmock.h>
 #include <httplib.h>
 
+#include <atomic>
 #include <fstream>
 #include <future>
 #include <latch>
+#include <thread>
 
 #include "server/HttpServer.h"
 #include "server/SaveDocument.h"
@@ -141,6 +143,92 @@ TEST_F(ServerTest, FailedRegistrationsAndLoginsOpenNoSession) {
         EXPECT_EQ(reply.sessionToken, "");
     }
     EXPECT_EQ(LogIn("alice").text, R"(2|0|{"id":2})");
+}
+
+TEST_F(ServerTest, WrongPasswordsInARowLockTheAccountForAGrowingTime) {
+    NewMember("alice");
+    NewMember("bobby");
+    const auto wrong = [&] { return LogIn("alice", "wrong guess").text; };
+    const auto right = [&] { return LogIn("alice").text.substr(0, 1); };
+    // The fifth wrong password locks for 1 s, each further one for twice as long.
+    const std::tuple<std::chrono::seconds, std::function<std::string()>, std::string> steps[] = {
+        {0s, wrong, "1"}, {0s, wrong, "1"}, {0s, wrong, "1"}, {0s, wrong, "1"},
+        {0s, right, "2"}, {0s, wrong, "1"}, {0s, wrong, "1"}, {0s, wrong, "1"},
+        {0s, wrong, "1"}, {0s, wrong, "1"}, {0s, right, "1"},  // refused unchecked, as it is right
+        {1s, wrong, "1"}, {2s, right, "1"}, {3s, right, "2"}, {3s, wrong, "1"},
+        {3s, wrong, "1"}, {3s, wrong, "1"}, {3s, wrong, "1"}, {3s, right, "2"},
+    };
+    for (const auto& [time, attempt, reply] : steps) {
+        server_.SetTime(kMidnight + time);
+        EXPECT_EQ(attempt(), reply) << time.count();
+        EXPECT_EQ(LogIn("bobby").text.substr(0, 1), "2");
+    }
+}
+
+TEST_F(ServerTest, ALockStopsAtFiveMinutes) {
+    NewMember("alice");
+    std::chrono::sys_seconds time = kMidnight;
+    for (int i = 0; i < 20; ++i) {
+        server_.SetTime(time);
+        LogIn("alice", "wrong guess");
+        time += 300s;
+    }
+    server_.SetTime(time - 1s);
+    EXPECT_EQ(LogIn("alice").text, "1");
+    server_.SetTime(time);
+    EXPECT_THAT(LogIn("alice").text, StartsWith("2|"));
+}
+
+TEST(ServerGuessingTest, GuessingOneAccountDoesNotHoldUpAnother) {
+    const LocalServer server({.realPasswordHashes = true});
+    const auto logIn = [&](httplib::Client& client, const std::string& name, const std::string& password) {
+        const auto reply =
+            client.Post("/api/approve/kxlogin", Params{{"username", name}, {"password", password}});
+        return reply ? reply->body : "no reply";
+    };
+    for (const char* name : {"alice", "bobby"}) {
+        httplib::Client(server.Url())
+            .Post("/api/approve/kxzc", Params{{"username", name}, {"password", kPassword}});
+    }
+
+    // 32 threads guess at alice's password, each 50 times a second at most, for 5 s at most.
+    std::atomic<bool> guessing = true;
+    std::vector<std::future<int>> guessers;
+    for (int i = 0; i < 32; ++i) {
+        guessers.push_back(std::async(std::launch::async, [&] {
+            httplib::Client client(server.Url());
+            client.set_keep_alive(true);
+            int guesses = 0;
+            for (const auto end = std::chrono::steady_clock::now() + 5s;
+                 guessing && std::chrono::steady_clock::now() < end; ++guesses) {
+                if (logIn(client, "alice", "guess " + std::to_string(guesses)) != "1") return -1;
+                std::this_thread::sleep_for(20ms);
+            }
+            return guesses;
+        }));
+    }
+    for (int i = 0; i < 3; ++i) {
+        std::this_thread::sleep_for(100ms);
+        httplib::Client bobby(server.Url());
+        const auto start = std::chrono::steady_clock::now();
+        EXPECT_THAT(logIn(bobby, "bobby", kPassword), StartsWith("2|"));
+        EXPECT_LT(std::chrono::steady_clock::now() - start, 300ms);
+    }
+    guessing = false;
+    for (auto& guesser : guessers) EXPECT_GT(guesser.get(), 0);
+}
+
+TEST_F(ServerTest, ReadsDoNotWaitForAnotherProcessThatWrites) {
+    const Player player = NewGuest();
+    const int hero = NewHero(player);
+    SqliteConnection writer(server_.DatabaseFile());
+    writer.RunScript("BEGIN IMMEDIATE");
+    const auto start = std::chrono::steady_clock::now();
+    EXPECT_EQ(Post(player, "kx/daynum"), "0_0_0_0_0_0_0");
+    EXPECT_THAT(Download(player, hero), StartsWith("2LoadUser"));
+    EXPECT_EQ(Post(player, "approve/loaduser"), "2;" + std::to_string(hero) + "|0|2_1");
+    EXPECT_LT(std::chrono::steady_clock::now() - start, 1s);
+    writer.RunScript("ROLLBACK");
 }
 
 TEST_F(ServerTest, AccountRequestsNeedAKnownNameAndItsOwnToken) {
@@ -303,7 +391,9 @@ TEST_F(ServerTest, AChunkedBodyIsCappedToo) {
     };
     const auto response = httplib::Client(server_.Url()).Post("/api/kx/getversion", send, kFormType);
     ASSERT_TRUE(response);
+    EXPECT_EQ(response->status, 413);
     EXPECT_EQ(response->body, "0");
+    EXPECT_EQ(response->get_header_value("Connection"), "close");
 }
 
 TEST_F(ServerTest, EachKindOfUseHasItsCounter) {

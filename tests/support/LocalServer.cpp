@@ -27,21 +27,32 @@ struct DatabaseFolder {
 }  // namespace
 
 struct LocalServer::Parts {
+    explicit Parts(const LocalServerOptions& options) : options(options) {}
+
     Clock::time_point Now() const {
         const Clock::time_point time = stoppedAt;
         return time == Clock::time_point() ? Clock::now() : time;
     }
 
+    server::ListenSettings Listening() const {
+        server::ListenSettings settings{.port = 0};
+        if (options.headTimeout.count() > 0) settings.headTimeout = options.headTimeout;
+        return settings;
+    }
+
+    LocalServerOptions options;
     std::atomic<Clock::time_point> stoppedAt;
     DatabaseFolder folder;
     std::filesystem::path file = folder.path + "/server.sqlite";
     server::SqliteStore store{file};
     server::GameApi api{store,
-                        {.passwordCost = server::PasswordCost::Minimal, .clock = [this] { return Now(); }}};
-    server::HttpServer http{{.port = 0}, api.Endpoints()};
+                        {.passwordCost = options.realPasswordHashes ? server::PasswordCost::Interactive
+                                                                    : server::PasswordCost::Minimal,
+                         .clock = [this] { return Now(); }}};
+    server::HttpServer http{Listening(), api.Endpoints()};
 };
 
-LocalServer::LocalServer() : parts_(std::make_unique<Parts>()) {}
+LocalServer::LocalServer(const LocalServerOptions& options) : parts_(std::make_unique<Parts>(options)) {}
 
 LocalServer::~LocalServer() = default;
 

@@ -6,10 +6,15 @@
 #include <optional>
 #include <string>
 
+struct LocalServerOptions {
+    bool realPasswordHashes = false;          // for tests that time logins; else the cheapest hashes
+    std::chrono::milliseconds headTimeout{};  // how long a request head may take; 0 for the server's own
+};
+
 // The real game server inside this process, on a free loopback port with a temporary database.
 class LocalServer {
 public:
-    LocalServer();
+    explicit LocalServer(const LocalServerOptions& options = {});
     ~LocalServer();
 
     // "http://127.0.0.1:PORT"
