@@ -29,7 +29,10 @@ constexpr char kVersionHead[] = "POST /api/kx/getversion HTTP/1.1\r\nHost: 127.0
 // A client that sends whatever bytes it is given, on a loopback connection to the server.
 class RawClient {
 public:
-    explicit RawClient(const std::string& url) : socket_(::socket(AF_INET, SOCK_STREAM, 0)) {
+    // A small send buffer keeps what the client has sent close to what the server has read.
+    explicit RawClient(const std::string& url, int sendBuffer = 0)
+        : socket_(::socket(AF_INET, SOCK_STREAM, 0)) {
+        if (sendBuffer > 0) setsockopt(socket_, SOL_SOCKET, SO_SNDBUF, &sendBuffer, sizeof sendBuffer);
         sockaddr_in address{.sin_family = AF_INET,
                             .sin_port = htons(std::stoi(url.substr(url.rfind(':') + 1)))};
         address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
@@ -163,7 +166,7 @@ TEST(HostileClientTest, AHeaderFloodIsCutEarly) {
     };
     for (const auto& [name, repeated] : floods) {
         SCOPED_TRACE(name);
-        RawClient client(server.Url());
+        RawClient client(server.Url(), 16 * 1024);
         std::size_t sent = 0;
         bool sending = client.Send(kVersionHead);
         // Sends until the reply begins, as a client would that reads while it writes.
