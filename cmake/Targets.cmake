@@ -18,13 +18,14 @@ function(add_component_library name)
   target_link_libraries(${name} INTERFACE ${name}_objects ${objects} ${ARG_PUBLIC})
 endfunction()
 
-# A GoogleTest program made of the given folders, each test known to CTest.
+# A GoogleTest program made of the given folders, each test known to CTest. SERIAL tests run alone.
 function(add_test_suite name)
-  cmake_parse_arguments(ARG "" "" "FOLDERS;LINK" ${ARGN})
+  cmake_parse_arguments(ARG "SERIAL" "" "FOLDERS;LINK" ${ARGN})
   find_package(GTest REQUIRED)
   include(GoogleTest)
   sources_in(files ${ARG_FOLDERS})
   add_executable(${name} ${files})
   target_link_libraries(${name} PRIVATE ${ARG_LINK} GTest::gmock GTest::gtest_main)
-  gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 600)
+  gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60
+                       PROPERTIES TIMEOUT 600 RUN_SERIAL ${ARG_SERIAL})
 endfunction()

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 #include <httplib.h>
 
+#include <algorithm>
 #include <atomic>
 #include <fstream>
 #include <future>
@@ -177,45 +178,6 @@ TEST_F(ServerTest, ALockStopsAtFiveMinutes) {
     EXPECT_EQ(LogIn("alice").text, "1");
     server_.SetTime(time);
     EXPECT_THAT(LogIn("alice").text, StartsWith("2|"));
-}
-
-TEST(ServerGuessingTest, GuessingOneAccountDoesNotHoldUpAnother) {
-    const LocalServer server({.realPasswordHashes = true});
-    const auto logIn = [&](httplib::Client& client, const std::string& name, const std::string& password) {
-        const auto reply =
-            client.Post("/api/approve/kxlogin", Params{{"username", name}, {"password", password}});
-        return reply ? reply->body : "no reply";
-    };
-    for (const char* name : {"alice", "bobby"}) {
-        httplib::Client(server.Url())
-            .Post("/api/approve/kxzc", Params{{"username", name}, {"password", kPassword}});
-    }
-
-    // 32 threads guess at alice's password, each 50 times a second at most, for 5 s at most.
-    std::atomic<bool> guessing = true;
-    std::vector<std::future<int>> guessers;
-    for (int i = 0; i < 32; ++i) {
-        guessers.push_back(std::async(std::launch::async, [&] {
-            httplib::Client client(server.Url());
-            client.set_keep_alive(true);
-            int guesses = 0;
-            for (const auto end = std::chrono::steady_clock::now() + 5s;
-                 guessing && std::chrono::steady_clock::now() < end; ++guesses) {
-                if (logIn(client, "alice", "guess " + std::to_string(guesses)) != "1") return -1;
-                std::this_thread::sleep_for(20ms);
-            }
-            return guesses;
-        }));
-    }
-    for (int i = 0; i < 3; ++i) {
-        std::this_thread::sleep_for(100ms);
-        httplib::Client bobby(server.Url());
-        const auto start = std::chrono::steady_clock::now();
-        EXPECT_THAT(logIn(bobby, "bobby", kPassword), StartsWith("2|"));
-        EXPECT_LT(std::chrono::steady_clock::now() - start, 300ms);
-    }
-    guessing = false;
-    for (auto& guesser : guessers) EXPECT_GT(guesser.get(), 0);
 }
 
 TEST_F(ServerTest, ReadsDoNotWaitForAnotherProcessThatWrites) {
