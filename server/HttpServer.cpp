@@ -221,7 +221,10 @@ void HttpServer::Serve(std::shared_ptr<Connection> connection) {
     do {
         bool closed = false;
         closeAfterReply = false;
-        if (!answer_(*connection, closed) || closed || closeAfterReply) return;
+        if (!answer_(*connection, closed)) return;
+        // The library takes the reply's "Connection: close" for the client's.
+        if (closeAfterReply) return reception_->Dismiss(std::move(connection));
+        if (closed) return;
         // A client that goes on at once is answered without a round through the reception.
     } while (reception_->AwaitNextHead(*connection, kFollowUpWait));
     reception_->Admit(std::move(connection));

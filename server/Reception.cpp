@@ -50,10 +50,18 @@ Reception::~Reception() {
 }
 
 void Reception::Admit(std::shared_ptr<Connection> connection) {
+    Add({std::move(connection)});
+}
+
+void Reception::Dismiss(std::shared_ptr<Connection> connection) {
+    Add({std::move(connection), true});
+}
+
+void Reception::Add(Arrival arrival) {
     {
         const std::scoped_lock lock(mutex_);
         if (stopping_) return;
-        arrivals_.push_back(std::move(connection));
+        arrivals_.push_back(std::move(arrival));
     }
     Wake();
 }
@@ -99,16 +107,19 @@ void Reception::Run() {
 }
 
 void Reception::TakeArrivals(Clock::time_point now) {
-    std::vector<std::shared_ptr<Connection>> arrived;
+    std::vector<Arrival> arrived;
     {
         const std::scoped_lock lock(mutex_);
         arrived.swap(arrivals_);
     }
-    for (auto& connection : arrived) {
+    for (auto& [connection, dismissed] : arrived) {
         Guest& guest = guests_.emplace_back(Guest{.connection = std::move(connection)});
         guest.deadline = now + kIdleTimeout;
-        // A client may have sent its next request along with the last one.
-        if (!guest.connection->Received().empty()) {
+        if (dismissed) {
+            // How much of the body is left is not known.
+            Linger(guest, now, kLingerBodyBytes);
+        } else if (!guest.connection->Received().empty()) {
+            // A client may have sent its next request along with the last one.
             guest.phase = Phase::Head;
             guest.deadline = now + headTimeout_;
             Examine(guest, now);
@@ -209,6 +220,10 @@ void Reception::Expire(Guest& guest, Clock::time_point now) {
 
 void Reception::Refuse(Guest& guest, int status, Clock::time_point now, std::size_t lingerBytes) {
     guest.connection->WriteNow(RefusalText(status));
+    Linger(guest, now, lingerBytes);
+}
+
+void Reception::Linger(Guest& guest, Clock::time_point now, std::size_t lingerBytes) {
     guest.connection->ShutdownWrite();
     guest.phase = Phase::Lingering;
     guest.deadline = now + kLingerTime;

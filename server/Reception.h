@@ -38,6 +38,9 @@ public:
 
     // From any thread. The reception closes the connection when it is stopping.
     void Admit(std::shared_ptr<Connection> connection);
+    // For a connection whose reply has been written but whose request was not read to its end: closes
+    // it once the client has had the time to read the reply, as for a refusal here.
+    void Dismiss(std::shared_ptr<Connection> connection);
     // For a worker that has just answered: whether the connection's next head arrives whole within
     // `wait` and may be answered. What it reads stays on the connection for its admission otherwise.
     bool AwaitNextHead(Connection& connection, std::chrono::milliseconds wait) const;
@@ -62,6 +65,7 @@ private:
     void Examine(Guest& guest, Clock::time_point now);
     void Expire(Guest& guest, Clock::time_point now);
     void Refuse(Guest& guest, int status, Clock::time_point now, std::size_t lingerBytes = kLingerBytes);
+    void Linger(Guest& guest, Clock::time_point now, std::size_t lingerBytes);
     void Wake();
     // The status of a refusal for a complete head, or 0.
     int RefusalOf(const RequestHead& head) const;
@@ -74,7 +78,13 @@ private:
     const int wake_;  // an eventfd
 
     std::mutex mutex_;
-    std::vector<std::shared_ptr<Connection>> arrivals_;
+    struct Arrival {
+        std::shared_ptr<Connection> connection;
+        bool dismissed = false;
+    };
+    void Add(Arrival arrival);
+
+    std::vector<Arrival> arrivals_;
     bool stopping_ = false;
 
     std::vector<Guest> guests_;  // the thread's own
