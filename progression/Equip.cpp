@@ -1,5 +1,266 @@
 #include "progression/Equip.h"
 
+#include "battle/AttRun.h"
+#include "battle/User.h"
 #include "platform/core/ComponentRegistry.h"
+#include "platform/core/Fields.h"
+#include "platform/io/Numbers.h"
+#include "platform/ui/Image.h"
+#include "progression/StaticEquip.h"
+#include "services/HeroSave.h"
+#include "services/PublicText.h"
+#include "services/Tool.h"
 
 REGISTER_COMPONENT(Equip);
+
+namespace {
+
+constexpr int kLocked = 1;
+constexpr Color kEnchantColor{0, 1, 0, 1};
+constexpr Color kEmptySlotBorder{133.f / 255, 133.f / 255, 133.f / 255, 1};
+
+GameObject& HeroPanel() {
+    return AttRun::Instance->defprompt->Require("Equip");
+}
+
+// The owner's worn items in a hero save: the hero's own, or a mercenary's.
+Json WornOf(const Json& save, const User& owner) {
+    const Json& worn =
+        owner.mercenary_id == 0
+            ? json::Get(save, "equips")
+            : json::Get(json::Get(json::Get(save, "mer"), std::to_string(owner.mercenary_id)), "equips");
+    return worn.is_object() ? worn : Json::object();
+}
+void PutWorn(Json& save, const User& owner, Json worn) {
+    if (owner.mercenary_id == 0) {
+        save["equips"] = std::move(worn);
+    } else {
+        save["mer"][std::to_string(owner.mercenary_id)]["equips"] = std::move(worn);
+    }
+}
+Json BagOf(const Json& save) {
+    const Json& bag = json::Get(save, "knapsack_equips");
+    return bag.is_array() ? bag : Json::array();
+}
+
+void SetLabel(const GameObject& object, std::string text, Color color = kWhite) {
+    Label& label = PublicText::In(object);
+    label.text = std::move(text);
+    label.color = color;
+}
+
+}  // namespace
+
+void Equip::Load(Fields& fields) {
+    RoleButton::Load(fields);
+    fields.Read("eqtr", eqtr);
+}
+
+void Equip::OnClick() {
+    Tool::Instance->ClickAudio();
+    switch (type) {
+        case kShow: return DisplayEquip();
+        case kAskToSell: return Sell();
+        case kWear: return Equipment();
+        case kTakeOff: return XzEquip();
+        case kSell: return SellGo();
+        case kLock: return LockGo();
+        case kBagPreviousPage: return BagPage(-1);
+        case kBagNextPage: return BagPage(1);
+        default: return;
+    }
+}
+
+User& Equip::Owner() const {
+    return user ? *user : *AttRun::Instance->hreo;
+}
+
+void Equip::DisplayEquip() {
+    GameObject& detail = eqtr ? *eqtr : HeroPanel().Require("EquipContent");
+    detail.SetActive(true);
+    GameObject& rows = detail.Require("Center");
+    Tool::deleteDelGame(rows);
+    StaticEquip::DisEquipCon(detail, rows, eqJob);
+    const int vip = json::Int(HeroSave::Peek(), "vip_gk_level");
+    SetLabel(detail.Require("Money"), "出售价：" + std::to_string(StaticEquip::SalePrice(eqJob, vip)));
+
+    GameObject& buttons = detail.Require("Bottom");
+    buttons.Require("Hero").SetActive(is_hreo_equip != 1);
+    buttons.Require("He").SetActive(is_hreo_equip == 1);
+    for (const char* name : {"Hero", "He", "Pay", "Qh", "Lock", "Tp"}) {
+        if (Equip* button = buttons.Require(name).Get<Equip>()) button->equip_hero = this;
+    }
+    SetLabel(buttons.Require("Lock"), json::Int(eqJob, "lock") == kLocked ? "解锁" : "上锁");
+
+    if (const std::string fm = json::Text(eqJob, "fm"); !fm.empty()) {
+        StaticEquip::AddEquipAttr(rows, "附魔:" + json::Text(AttRun::Instance->GetFm(fm, "2"), "describe"),
+                                  kEnchantColor);
+    }
+    // TODO(crafting): the enchant button and the sockets get this cell as their `equip_hero`.
+    const int quality = json::Int(eqJob, "quality");
+    const GameObject& sockets = detail.Require("Zb");
+    for (int socket = 1; socket <= 3; ++socket) {
+        GameObject& cell = sockets.Require("Zb" + std::to_string(socket));
+        cell.SetActive(socket == 1 || (socket == 2 && quality >= 5) || (socket == 3 && quality >= 6));
+        SetLabel(cell.Require("LeftText"), "可嵌入珠宝");
+    }
+    buttons.Require("Tp").SetActive(quality >= 6);
+    const Json& gems = json::Get(eqJob, "bs");
+    if (gems.is_object()) {
+        for (const auto& [socket, gem] : gems.items()) {
+            GameObject* cell = sockets.Child("Zb" + socket);
+            const Json& recipe = AttRun::Instance->GetFm(json::ToText(gem), "3");
+            if (cell) SetLabel(cell->Require("LeftText"), json::Text(recipe, "describe"), kEnchantColor);
+        }
+    }
+}
+
+void Equip::Sell() {
+    Equip& detail = *equip_hero;
+    if (json::Int(detail.eqJob, "lock") == kLocked) return Tool::Instance->AttNoText("请先解锁后出售");
+    const GameObject& panel = AttRun::Instance->defprompt->Require(
+        detail.Owner().mercenary_id == 0 ? "Equip/EquipContent" : "Mercenary/EquipContent");
+    GameObject& dialog = panel.Require("Sell");
+    dialog.SetActive(true);
+    dialog.Require("Img1").Require<Equip>().equip_hero = &detail;
+}
+
+// Changes the bag and the owner's worn items in the hero save, and returns the worn items.
+template <class Edit>
+Json ChangeWornAndBag(const User& owner, Edit&& edit) {
+    Json worn;
+    HeroSave::Change([&](Json& save) {
+        Json bag = BagOf(save);
+        worn = WornOf(save, owner);
+        edit(bag, worn);
+        save["knapsack_equips"] = std::move(bag);
+        PutWorn(save, owner, worn);
+    });
+    return worn;
+}
+
+void Equip::Equipment() {
+    Equip& detail = *equip_hero;
+    User& owner = detail.Owner();
+    const std::string slot = detail.Slot();
+    const Json worn = ChangeWornAndBag(owner, [&](Json& bag, Json& worn) {
+        Json record = AddEquip(json::At(bag, detail.eqnum));
+        bag.erase(bag.begin() + detail.eqnum);
+        if (json::Has(worn, slot)) AttributeDel(worn[slot], bag, owner);
+        worn[slot] = record;
+        Json view = StaticEquip::GetEquipAttr(json::Text(record, "id"));
+        StaticEquip::GetEquipJob(view, record);
+        StaticEquip::AddHeroAttribute(owner, view, kAdd);
+    });
+    StaticEquip::RefreshEquipSkill(owner, worn);
+    RefreshAttr();
+}
+
+void Equip::XzEquip() {
+    Equip& detail = *equip_hero;
+    User& owner = detail.Owner();
+    const std::string slot = detail.Slot();
+    const Json worn = ChangeWornAndBag(owner, [&](Json& bag, Json& worn) {
+        if (json::Has(worn, slot)) AttributeDel(worn[slot], bag, owner);
+        worn.erase(slot);
+    });
+    StaticEquip::RefreshEquipSkill(owner, worn);
+    if (owner.mercenary_id == 0) HeroPanel().Require("HeroEquip/Eq" + slot).Require<Equip>().type = 0;
+    RefreshAttr();
+}
+
+void Equip::SellGo() {
+    Equip& detail = *equip_hero;
+    User& owner = detail.Owner();
+    const std::string slot = detail.Slot();
+    GameObject& dialog = Object().RequireParent();
+    if (detail.is_hreo_equip == 1) {
+        Json worn;
+        HeroSave::Change([&](Json& save) {
+            worn = WornOf(save, owner);
+            Json view = StaticEquip::View(json::Get(worn, slot));
+            if (!view.is_null()) {
+                StaticEquip::AddHeroAttribute(owner, view, kRemove);
+                json::Add(save, "money", StaticEquip::SalePrice(view, json::Int(save, "vip_gk_level")));
+            }
+            worn.erase(slot);
+            PutWorn(save, owner, worn);
+        });
+        if (owner.mercenary_id == 0) HeroPanel().Require("HeroEquip/Eq" + slot).Require<Equip>().type = 0;
+        StaticEquip::RefreshEquipSkill(owner, worn);
+        dialog.SetActive(false);
+        RefreshAttr();
+    } else {
+        HeroSave::Change([&](Json& save) {
+            Json bag = BagOf(save);
+            const Json view = StaticEquip::View(json::At(bag, detail.eqnum));
+            if (!view.is_null())
+                json::Add(save, "money", StaticEquip::SalePrice(view, json::Int(save, "vip_gk_level")));
+            if (detail.eqnum >= 0 && detail.eqnum < std::ssize(bag)) bag.erase(bag.begin() + detail.eqnum);
+            save["knapsack_equips"] = std::move(bag);
+        });
+        AttRun& run = *AttRun::Instance;
+        const bool forMercenary = owner.mercenary_id != 0;
+        GameObject& list =
+            run.defprompt->Require(forMercenary ? "Mercenary/Equips/Knapsacks" : "Equip/Knapsacks");
+        StaticEquip::Getknapsack(list, json::Int(detail.eqJob, "type"), 1, forMercenary ? &owner : nullptr);
+        dialog.SetActive(false);
+        dialog.RequireParent().SetActive(false);
+        run.SelectHero(HeroPanel(), nullptr);
+    }
+    AttRun::Instance->TopRefresh();
+}
+
+void Equip::LockGo() {
+    Equip& detail = *equip_hero;
+    const int lock = json::Int(detail.eqJob, "lock") == kLocked ? 0 : kLocked;
+    detail.eqJob["lock"] = lock;
+    SetLabel(Object(), lock == kLocked ? "解锁" : "上锁");
+    const User& owner = detail.Owner();
+    HeroSave::Change([&](Json& save) {
+        if (detail.is_hreo_equip == 1) {
+            Json worn = WornOf(save, owner);
+            if (json::Has(worn, detail.Slot())) worn[detail.Slot()]["lock"] = lock;
+            PutWorn(save, owner, std::move(worn));
+        } else if (Json& bag = save["knapsack_equips"]; bag.is_array() && detail.eqnum < std::ssize(bag)) {
+            bag[detail.eqnum]["lock"] = lock;
+        }
+    });
+}
+
+void Equip::BagPage(int step) {
+    const std::string shown = PublicText::In(Object().RequireParent().Require("Num")).text;
+    const int page = std::max(ParseNumber<int>(shown.substr(0, shown.find('/'))).value_or(1) + step, 1);
+    GameObject& list = Object().RequireParent().RequireParent().Require("Knapsacks");
+    StaticEquip::Getknapsack(list, eqnum, page, user);
+}
+
+Json Equip::AddEquip(const Json& eq) {
+    Json copy = Json::object();
+    for (const char* key : {"id", "lv", "qu", "qhlv", "fm", "bs", "lock"}) copy[key] = json::Get(eq, key);
+    return copy;
+}
+
+void Equip::AttributeDel(const Json& thiszb, Json& knapsack, User& user) {
+    Json view = StaticEquip::View(thiszb);
+    if (!view.is_null()) StaticEquip::AddHeroAttribute(user, view, kRemove);
+    knapsack.push_back(thiszb);
+}
+
+void Equip::RefreshAttr() {
+    Equip& detail = *equip_hero;
+    User& owner = detail.Owner();
+    AttRun& run = *AttRun::Instance;
+    // TODO(mercenaries): a mercenary's panels.
+    if (owner.mercenary_id != 0) return;
+    GameObject& panel = HeroPanel();
+    const std::string slot = detail.Slot();
+    GameObject& cell = panel.Require("HeroEquip/Eq" + slot);
+    cell.Require("Equip").Require<Image>().sprite = {"Img/" + json::Text(detail.eqJob, "ico")};
+    cell.Require("Border").Require<Image>().color = kEmptySlotBorder;
+    StaticEquip::Getknapsack(eqtr ? *eqtr : panel.Require("Knapsacks"), json::Int(detail.eqJob, "type"), 1,
+                             nullptr);
+    Object().RequireParent().RequireParent().SetActive(false);
+    run.SelectHero(panel, nullptr);
+    StaticEquip::SelectEquip(panel);
+}

@@ -1,11 +1,63 @@
 #pragma once
 
+#include "platform/core/Ref.h"
 #include "platform/io/Json.h"
 #include "services/RoleButton.h"
 
-// A button that stands for an item.
-// TODO(equipment panel): show, wear and sell the item on a click.
+class User;
+
+// A button that stands for an item: a slot or bag cell, a button of the item detail or of its
+// sell dialog, or a result-panel row. The item's owner is the cell's unit, the hero or a
+// mercenary, and every role acts on that owner's worn items.
+// TODO(enhancement): roles 6, 7, 14, 15 and 16. TODO(boss catalogue): roles 9 to 12, 13 and 17.
 class Equip final : public RoleButton {
 public:
+    enum Role {
+        kShow = 1,
+        kAskToSell = 2,
+        kWear = 3,
+        kTakeOff = 4,
+        kSell = 5,
+        kLock = 8,
+        // The bag list's pages; `eqnum` holds the slot that the list shows.
+        kBagPreviousPage = 18,
+        kBagNextPage = 19,
+    };
+    // Items on a page of the bag.
+    static constexpr int kBagPage = 36;
+
+    void Load(Fields& fields) override;
+    void OnClick() override;
+
+    // The roles.
+    void DisplayEquip();
+    void Sell();
+    void Equipment();
+    void XzEquip();
+    void SellGo();
+    void LockGo();
+    void BagPage(int step);
+
+    // A copy of a record with its seven keys in order.
+    static Json AddEquip(const Json& eq);
+    // Takes a worn item's stats off the unit and puts its record at the end of the bag.
+    static void AttributeDel(const Json& thiszb, Json& knapsack, User& user);
+    // The panels after a change of the item this detail shows.
+    void RefreshAttr();
+
+    // Bag cells: the index in `knapsack_equips`.
+    int eqnum = 0;
+    // Buttons of the detail and of its sell dialog: the cell whose item the detail shows.
+    Ref<Equip> equip_hero;
+    // Cells: the item's view; result rows: the run's drop entry.
     Json eqJob;
+    int is_hreo_equip = 0;
+    Ref<User> user;
+    // The detail panel to open; unset means the hero's.
+    Ref<GameObject> eqtr;
+
+private:
+    // The unit whose items the detail's cell shows.
+    User& Owner() const;
+    std::string Slot() const { return json::Text(eqJob, "type"); }
 };

@@ -5,8 +5,10 @@
 #include <string_view>
 
 #include "battle/BattleTypes.h"
+#include "platform/core/Color.h"
 #include "platform/io/Json.h"
 
+class GameObject;
 class User;
 
 // Rules of equipment. An item is saved as a record (id, lv, qu, qhlv, fm, bs, lock, in that
@@ -40,4 +42,13 @@ public:
 
     // The gold an item of this view sells for.
     static int SalePrice(const Json& eqJob, int vip_gk_level);
+
+    // Panels (StaticEquipPanel.cpp).
+    // The tooltip of a view on a detail panel, its stat rows under `rows`.
+    static void DisEquipCon(const GameObject& panel, GameObject& rows, Json& view);
+    static void AddEquipAttr(GameObject& parent, std::string text, Color colour);
+    // The hero's nine slot cells on the panel.
+    static void SelectEquip(const GameObject& panel);
+    // A page of the bag's items of one slot; a null unit means the hero's list.
+    static void Getknapsack(GameObject& list, int slot, int page, User* unit);
 };

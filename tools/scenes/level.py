@@ -1,5 +1,6 @@
 """The "Level" scene, with the templates of its lists and notices."""
 
+from . import equipment
 from .nodes import (
     FRIENDLY, GOLD, INSET, LEFT, LIFE, MUTED, OUTLINED, PANEL, PIXELS_PER_UNIT, SCREEN, SECONDARY, SHIELD, TOP_LEFT,
     bar, button, canvas, component, counter, image, label, layout, node, overlay, panel, prompt,
@@ -129,6 +130,7 @@ def bottom():
         node("Btm", image("Tray", "Img/Ui/panel", color=INSET, size=(692, 170), at=(0, -432)),
              layout("Skills", "grid", size=(672, 150), at=(0, -432))),
         button("Gd", "留在此关", component("UserPanel", type=TOGGLE_STAY), size=(216, 76), at=(238, -578)),
+        equipment.opener(),
         node(
             "Btn",
             button("GoHome", "保存并返回", component("Dungeons", type=SAVE_AND_GO_HOME), color=SECONDARY, size=(216, 76), at=(-238, -578)),
@@ -176,7 +178,10 @@ def panels():
         size=(580, 600), active=False,
     )
     # Floating numbers move in world units, so their parent undoes the canvas's scale.
-    return canvas("Panels", node("AttText", scale=(PIXELS_PER_UNIT,) * 2), result, catalogue, ad_panel(), prompt("Prompt"))
+    return canvas(
+        "Panels", node("AttText", scale=(PIXELS_PER_UNIT,) * 2), result, catalogue, ad_panel(),
+        equipment.character_panel(), prompt("Prompt"),
+    )
 
 
 def ad_panel():
@@ -242,6 +247,7 @@ def side_bar(color, *extras):
 
 def templates():
     return {
+        **equipment.templates(),
         "Att/Sideline/LeftBlood": side_bar(FRIENDLY, ("Shield", SHIELD, True), ("Fh", GOLD, False)),
         "Att/Sideline/RightBlood": side_bar(LIFE),
         "Att/Sideline/Task": button("Task", "", component("Task"), color=SECONDARY, size=(112, 52), font=22),
