@@ -115,10 +115,10 @@ void AttRun::TransferSave(Json& user, const std::string& Id) {
     HeroSave::Write(user);
     if (const auto career = ParseNumber<int>(Id)) TransferSave(*career);
 
-    // The character panel, where it is open, shows the new resistances and no longer offers careers.
+    // The character panel shows the new resistances, and no longer offers careers where it lists them.
     if (GameObject* panel = defprompt->Child("Equip")) {
         SelectHero(*panel, nullptr);
-        panel->Require("Work").SetActive(false);
+        if (GameObject* careers = panel->Child("Work")) careers->SetActive(false);
     }
 
     User& hero = *hreo;

@@ -90,12 +90,10 @@ TEST_F(HeroBuild, EachClassEntersInTheLookOfItsCareer) {
 
 TEST_F(HeroBuild, AChangeOfCareerAddsItsBonusAndLookAtOnce) {
     Enter({{"work_all", "1,4"}});
-    // The character panel, open with its list of careers.
-    GameObject& panel = At("Panels").AddChild("Equip");
-    GameObject& resistances = panel.AddChild("Text3");
-    resistances.Add<Label>();
-    resistances.Add<PublicText>();
-    panel.AddChild("Work");
+    // The character panel, open with a list of careers.
+    GameObject& panel = At("Panels/Equip");
+    const GameObject& resistances = panel.Require("Text3");
+    if (!panel.Child("Work")) panel.AddChild("Work");
     Player().SetWalking(false);
     Player().cri = 0;
 
