@@ -9,7 +9,17 @@
 REGISTER_COMPONENT(Box);
 
 void Box::OnClick() {
-    if (type == kHireFirstMercenary) FirstOneTask();
+    switch (type) {
+        case kLeaveRift:
+            AttRun::Instance->GameOver(AttRun::kSwitched, 0, 0);
+            AttRun::Instance->toptra->Require("Dimension").SetActive(false);
+            break;
+        case kHireFirstMercenary:
+            FirstOneTask();
+            break;
+        default:
+            break;
+    }
 }
 
 void Box::FirstOneTask() {

@@ -6,7 +6,7 @@
 // TODO(town): the workshop, blind-box and challenge roles.
 class Box final : public RoleButton {
 public:
-    enum Role { kHireFirstMercenary = 12 };
+    enum Role { kLeaveRift = 8, kHireFirstMercenary = 12 };
 
     void OnClick() override;
 

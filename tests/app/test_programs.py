@@ -127,6 +127,15 @@ class Programs(unittest.TestCase):
         self.assertEqual(after["money"], hero["money"] + 5000)
         self.assertEqual(self.account()["achieve"]["ad"], 6)
 
+    def test_a_field_event_costs_stamina_and_pays_what_it_says(self):
+        self.play("--script", TOOLS / "scripts/new-hero.txt")
+        self.play("--scene", "Level", "--seconds", "300", "--script", TOOLS / "scripts/field-event.txt")
+        hero = self.device_hero()
+        self.assertEqual(hero["stamina"], 90)
+        # The least that each gathering event of the first region pays.
+        least = {"1": 20, "7": 16, "66": 30, "67": 30}
+        self.assertTrue(any(hero["knapsack"].get(item, 0) >= amount for item, amount in least.items()), hero["knapsack"])
+
     def test_a_skill_button_casts_on_a_click(self):
         self.play("--script", TOOLS / "scripts/new-hero.txt")
         script = self.home / "script.txt"

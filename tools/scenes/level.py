@@ -24,6 +24,12 @@ RESUMES_BATTLE = 1
 LOOT_DETAIL = 13
 WATCH_AD, OPEN_AD_PANEL, EXCHANGE_DIAMONDS = 0, 1, 2
 AD_DIAMONDS, AD_STONE, AD_GOLD = 1, 2, 3
+OPEN_TOWN, LEAVE_TOWN = 1, 2
+OPEN_BUILDING, UPGRADE, TIER_ARROW, CLOSE_BUILDING = 0, 1, 2, 7
+CLOSE_FIELD_EVENT = 6
+CLOSE_MERCHANT = 10
+LEAVE_RIFT = 8
+BUILDINGS = ("主城", "教会", "草药园", "石矿场", "木材场", "铁矿场")
 
 
 def scene():
@@ -55,7 +61,7 @@ def scene():
         canvas("Left", potion_slot("DrugRed", -305), potion_slot("DrugBlue", -210)),
         node("TopTexts", at=(0, 2.75)),
         panels(),
-        canvas("City", active=False),
+        town(),
         field_event(),
         top_interface(),
         canvas("AttPrompt", prompt("Prompt", at=(0, 120))),
@@ -127,6 +133,7 @@ def bottom():
         stats,
         node("Xing", *stars),
         layout("Tasks", "horizontal", spacing=(4, 0), size=(692, 52), at=(0, -305)),
+        button("City", "城镇", component("City", type=OPEN_TOWN), color=SECONDARY, size=(120, 64), font=26, at=(290, -30)),
         node("Btm", image("Tray", "Img/Ui/panel", color=INSET, size=(692, 170), at=(0, -432)),
              layout("Skills", "grid", size=(672, 150), at=(0, -432))),
         button("Gd", "留在此关", component("UserPanel", type=TOGGLE_STAY), size=(216, 76), at=(238, -578)),
@@ -204,13 +211,73 @@ def ad_panel():
     )
 
 
+def town():
+    screen = {"size": SCREEN, "look": {"blocksPointer": True}}
+    buildings = [
+        button(f"Building{number}", name, component("UpLevel", type=number, num=OPEN_BUILDING), size=(280, 110),
+               at=(-160 + 320 * ((number - 1) % 2), 300 - 160 * ((number - 1) // 2)))
+        for number, name in enumerate(BUILDINGS, 1)
+    ]
+    center = node(
+        "Center",
+        label("Heading", "城镇", font=44, color=GOLD, at=(0, 500)),
+        *buildings,
+        button("Leave", "离开城镇", component("City", type=LEAVE_TOWN), color=SECONDARY, at=(0, -300)),
+    )
+    merchant = node(
+        "Merchant",
+        label("Heading", "旅行商人", font=44, color=GOLD, at=(0, 500)),
+        button("Close", "离开", component("Task", type=CLOSE_MERCHANT, tra="../.."), color=SECONDARY, at=(0, -300)),
+        active=False,
+    )
+    return canvas(
+        "City",
+        component("CityRun"),
+        image("Bg", None, color=PANEL, **screen),
+        image("Bg2", None, color="#2B2418", active=False, **screen),
+        center,
+        merchant,
+        node("UpLevel", building_panel(), active=False),
+        active=False,
+    )
+
+
+def building_panel():
+    def line(name, y, **keys):
+        return label(name, size=(560, 40), at=(0, y), **keys)
+
+    def arrow(name, text, x):
+        return button(name, text, component("UpLevel", num=TIER_ARROW), color=SECONDARY, size=(64, 64), at=(x, 0))
+
+    return panel(
+        "Image5",
+        line("Name", 190, font=36, color=GOLD),
+        line("Lv", 130),
+        line("UpNum", 70, font=22),
+        line("Num", 10),
+        node("Type", label("TypeName", size=(240, 40)), arrow("Left", "<", -170), arrow("Right", ">", 170), at=(0, -55)),
+        label("Ktln", "捐献可以获得教会的祝福", font=22, color=MUTED, at=(0, -55), active=False),
+        label("Ktln2", "!", font=36, color=GOLD, at=(-250, 190), active=False),
+        button("Up", "升级", component("UpLevel", num=UPGRADE), at=(0, -150)),
+        button("Close", "×", component("UpLevel", type=CLOSE_BUILDING, num=OPEN_BUILDING), color=SECONDARY, size=(64, 64),
+               font=40, at=(266, 206)),
+        size=(620, 480),
+    )
+
+
 def field_event():
     width = (440, 30)
+    yes_no = node(
+        "Btns",
+        button("Btn1", "是", component("Task", tra="../../.."), size=(200, 76), at=(-120, -90)),
+        button("Btn2", "否", component("Task", type=CLOSE_FIELD_EVENT, tra="../../.."), color=SECONDARY, size=(200, 76),
+               at=(120, -90)),
+    )
     return canvas(
         "FieldEvent",
         panel("Window", size=(560, 320)),
-        node("Num1", node("Btns", button("Btn1", "采集", component("Task"), at=(0, -90)))),
-        bar("Num2", INSET, bar("Neng", FRIENDLY, size=width, fill=0), size=width),
+        node("Num1", label("Text", size=(500, 150), at=(0, 40)), yes_no),
+        bar("Num2", INSET, bar("Neng", FRIENDLY, size=width, fill=0), size=width, active=False),
         active=False,
     )
 
@@ -234,6 +301,16 @@ def top_interface():
             image("Right", "Img/Bg/Mercenary/1", **portrait),
             image("Right2", "Img/Bg/Task/6", active=False, **portrait),
             panel("Bottom", speech, buttons, size=(680, 330), at=(0, -325)),
+        ),
+        overlay(
+            "Dimension",
+            panel(
+                "Window",
+                label("Heading", "次元之地", font=40, color=GOLD, at=(0, 120)),
+                label("Text", "次元之地探索异常凶险", at=(0, 30)),
+                button("Leave", "离开", component("Box", type=LEAVE_RIFT), color=SECONDARY, at=(0, -100)),
+                size=(560, 360),
+            ),
         ),
         overlay("Load", label("Text", "加载中…", font=36)),
     )
