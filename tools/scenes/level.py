@@ -29,6 +29,7 @@ OPEN_BUILDING, UPGRADE, TIER_ARROW, CLOSE_BUILDING = 0, 1, 2, 7
 CLOSE_FIELD_EVENT = 6
 CLOSE_MERCHANT = 10
 LEAVE_RIFT = 8
+DRINK = 8
 BUILDINGS = ("主城", "教会", "草药园", "石矿场", "木材场", "铁矿场")
 
 
@@ -149,9 +150,10 @@ def bottom():
 def potion_slot(name, x):
     icon = (64, 64)
     return image(
-        name, "Img/Ui/panel", component("Button"), component("Drug"),
+        name, "Img/Ui/panel", component("Button"), component("Drug", type=DRINK),
         image("Image", "Img/Bg/yj", look={"index": 0}, size=icon),
-        image("Cooldown", None, label("Text", style=OUTLINED), color="#000000A0", look={"fillMethod": "radial", "fill": 0}, size=icon),
+        image("Bk", None, color="#000000A0", look={"fillMethod": "radial", "fill": 0}, size=icon),
+        label("Text", style=OUTLINED),
         label("Num", font=20, style=OUTLINED, at=(20, -26)),
         color=INSET, size=(80, 80), at=(x, -30), active=False,
     )
