@@ -128,8 +128,10 @@ TEST_F(FieldEvents, AMarkerClickedDuringTheBarWaitsForItsTurn) {
     Spawn(kOreHeap);
     Click("Bottom/Tasks/#0");
     Accept();
-    // The ore heap is first in the row now.
-    Click("Bottom/Tasks/#0");
+    // The ore heap is first in the row now, out of the player's reach behind the panel.
+    EXPECT_THROW(Click("Bottom/Tasks/#0"), std::runtime_error);
+    At("Bottom/Tasks/#0").Require<Task>().OnClick();
+    Step();
     EXPECT_EQ(At("Bottom/Tasks").ChildCount(), 1);
     EXPECT_EQ(Yes().id, kWoodPile);
     Run(3.1);

@@ -275,8 +275,10 @@ def field_event():
         button("Btn2", "否", component("Task", type=CLOSE_FIELD_EVENT, tra="../../.."), color=SECONDARY, size=(200, 76),
                at=(120, -90)),
     )
+    # The battle screen stays out of reach until the event is closed, as the battle is paused.
     return canvas(
         "FieldEvent",
+        image("Shade", None, color="#00000060", size=SCREEN, look={"blocksPointer": True}),
         panel("Window", size=(560, 320)),
         node("Num1", label("Text", size=(500, 150), at=(0, 40)), yes_no),
         bar("Num2", INSET, bar("Neng", FRIENDLY, size=width, fill=0), size=width, active=False),
