@@ -48,6 +48,8 @@ struct BuffOrder {
 class Buff final : public Component {
 public:
     static constexpr float kShortestSeconds = 1;
+    // A stun: its unit neither moves nor attacks.
+    static constexpr int kStun = 5;
 
     // One effect the buffs know, for walking them all.
     struct Key {

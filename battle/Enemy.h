@@ -50,6 +50,8 @@ public:
     HitResult OrdinaryAtt(int num, const std::string& anim, int attType, User* us = nullptr);
     void EnemyFireGo(int id, const Json& skill, int fire_type, int gotype, float top);
     void Treatment(int64_t life_num, const std::string& animname = "");
+    // Whether shots and areas may still hit it: not back in its pool, gone or dying.
+    bool IsTarget() const { return Object().IsActive() && !Object().IsDestroyed() && life > 0; }
 
     // Damage taken and death (EnemyInjury.cpp). Injury returns the damage dealt; without an
     // attacker `use` the monster does not react.

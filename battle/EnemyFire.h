@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 #include "battle/Projectile.h"
 
 class Enemy;
@@ -10,5 +12,5 @@ class EnemyFire final : public Projectile {
 public:
     Ref<Enemy> fire_enemy;
     // Damage before the target's defences.
-    int att = 0;
+    int64_t att = 0;
 };

@@ -1,5 +1,7 @@
 #include "battle/Remote.h"
 
+#include <algorithm>
+
 #include "battle/Enemy.h"
 #include "battle/User.h"
 #include "platform/core/ComponentRegistry.h"
@@ -14,6 +16,16 @@ void Remote::OnTriggerEnter(GameObject& other) {
 
 void Remote::OnTriggerExit(GameObject& other) {
     if (other.tag != Enemy::kTag) return;
-    std::erase(enemys, other.Get<Enemy>());
+    // A monster that entered twice must leave twice.
+    const auto entry = std::ranges::find(enemys, other.Get<Enemy>(), &Ref<Enemy>::Get);
+    if (entry != enemys.end()) enemys.erase(entry);
+    std::erase_if(enemys, [](const Ref<Enemy>& monster) { return !monster; });
     if (enemys.empty()) user->SetWalking(true);
+}
+
+Enemy* Remote::FirstTarget() const {
+    for (const Ref<Enemy>& entry : enemys) {
+        if (Enemy* monster = entry; monster && monster->IsTarget()) return monster;
+    }
+    return nullptr;
 }

@@ -13,7 +13,10 @@ public:
     void OnTriggerEnter(GameObject& other) override;
     void OnTriggerExit(GameObject& other) override;
 
-    // In order of arrival.
+    // The first monster inside that may still be hit; null when there is none.
+    Enemy* FirstTarget() const;
+
+    // In order of arrival, once per entry.
     std::vector<Ref<Enemy>> enemys;
     Ref<User> user;
 };

@@ -375,7 +375,7 @@ Fire* StaticSkill::FireGo(User& user, const Json& SkillJob, int id, const FireOr
     fire.att_per = order.max_num;
     fire.def_per = order.max_num2;
     fire.position_type = order.position_type;
-    if (order.type == 4) {
+    if (order.type == Fire::kPeriodicArea) {
         fire.skill_id = id;
         fire.att_time = order.atttime;
     }
@@ -395,7 +395,7 @@ Enemy* StaticSkill::FirstInContact(const User& user) {
 
 Enemy* StaticSkill::FirstInRange(const User& user) {
     // A unit without a sensor has nothing in range.
-    return user.remote_user ? FirstOf(user.remote_user->enemys) : nullptr;
+    return user.remote_user ? user.remote_user->FirstTarget() : nullptr;
 }
 
 void StaticSkill::AddSkill203(User& user, int ico, int num) {

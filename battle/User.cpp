@@ -197,7 +197,7 @@ void User::MoveOrAttack(float dt) {
     if (!AttackIsDue(dt)) return;
     const auto strike = [this] {
         if (remote_user) {
-            RemoteAtt();
+            if (remote_user->FirstTarget()) RemoteAtt();
         } else if (!enemys.empty()) {
             OneOrdinaryAttr(*enemys.front());
         }
@@ -264,7 +264,7 @@ bool User::CastMercenarySkill(const std::string& id, Json& skill) {
     switch (json::Int(skill, "target")) {
         case kAlways: castIf(true); break;
         case kInMelee: castIf(!enemys.empty()); break;
-        case kInRange: castIf(remote_user && !remote_user->enemys.empty()); break;
+        case kInRange: castIf(remote_user && remote_user->FirstTarget()); break;
         case kWhenHurt: castIf(LifePercent() <= json::Int(skill, "life")); break;
         case kOnHurtFriend:
             if (!json::Has(skill, "life")) {

@@ -10,6 +10,7 @@
 #include "battle/Buff.h"
 #include "battle/Enemy.h"
 #include "battle/EnemyPool.h"
+#include "battle/Fire.h"
 #include "battle/StaticSkill.h"
 #include "battle/TopText.h"
 #include "battle/User.h"
@@ -274,6 +275,40 @@ void BattleFrameWith60Buffs(benchmark::State& state) {
     for (auto _ : state) game.engine.Step(Headless::kStep);
 }
 BENCHMARK(BattleFrameWith60Buffs)->Unit(benchmark::kMicrosecond);
+
+// Target: under 40 µs. 30 piercing shots drifting through the fight and two lasting areas, one
+// draining and one a blizzard, hitting the monsters inside every second.
+void BattleFrameWithShotsAndAreas(benchmark::State& state) {
+    Game game;
+    StartEndlessFight(game);
+    User& hero = *AttRun::Instance->hreo;
+    GameObject& layer = game.engine.Root().Require("Fire");
+    const auto arm = [&](const char* anim, int type, Vec2 at) -> Fire& {
+        Fire& fire = Tool::LoadByName(anim, layer).Require<Fire>();
+        fire.Object().SetPosition(at);
+        fire.fire_user = &hero;
+        fire.type = type;
+        fire.att_per = 100;
+        fire.overTimeDec = 1e9f;
+        fire.isGo = 1;
+        return fire;
+    };
+    const Vec2 from = hero.Object().Require("AnimPosition").Position();
+    for (int i = 0; i < 30; ++i) {
+        Fire& shot =
+            arm("Anim/Fire/UserFire/att6", Fire::kPiercingShot, from + Vec2{0.1f * static_cast<float>(i), 0});
+        shot.spe = 0.01f;
+    }
+    for (const int skill : {Fire::kDrainArea, Fire::kBlizzard}) {
+        Fire& area = arm("Anim/Fire/UserFire/att4", Fire::kPeriodicArea, from + Vec2{1, 0});
+        area.skill_id = skill;
+        area.att_time = 1;
+    }
+    game.Run(1);
+    for (auto _ : state) game.engine.Step(Headless::kStep);
+    state.counters["shots"] = static_cast<double>(layer.GetAllInChildren<Fire>().size());
+}
+BENCHMARK(BattleFrameWithShotsAndAreas)->Unit(benchmark::kMicrosecond);
 
 // Targets: at least 10,000 times real time with an empty bag, and 1,000 times with a bag of
 // so many items.

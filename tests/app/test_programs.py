@@ -150,6 +150,15 @@ class Programs(unittest.TestCase):
         self.play("--scene", "Level", "--seconds", "1800", "--script", TOOLS / "scripts/hire-mercenary.txt")
         self.assertGreaterEqual(self.device_hero()["barrier_num"], 15)
 
+    def test_half_an_hour_of_a_ranged_hero_shoots_its_way_past_stage_5(self):
+        self.play("--script", TOOLS / "scripts/new-hero.txt")
+        hero = self.device_hero()
+        hero["work_all"] = "1,4"
+        with contextlib.closing(sqlite3.connect(self.data / "prefs.sqlite")) as database, database:
+            database.execute("UPDATE prefs SET value = ? WHERE key = 'user'", (json.dumps(hero, ensure_ascii=False),))
+        self.play("--scene", "Level", "--seconds", "1800", "--script", TOOLS / "scripts/hire-mercenary.txt")
+        self.assertGreater(self.device_hero()["barrier_num"], 5)
+
     def test_five_hours_of_kills_fill_the_bag(self):
         self.play("--script", TOOLS / "scripts/new-hero.txt")
         summary = self.play("--scene", "Level", "--seconds", "18000", "--script", TOOLS / "scripts/hire-mercenary.txt")

@@ -510,9 +510,10 @@ TEST_F(Buffs, PoisonWithItsPassiveStrikesFiveTimesAsHardAndStuns) {
 
 TEST_F(Buffs, AnAbsorbingShieldLetsGoOfWhatItTookWhenItEnds) {
     User& hero = Player();
-    // A shot needs a monster in reach.
+    // A shot needs a monster in reach; this one lets it pass, so that it stays to be looked at.
     Monster().Object().SetPosition(hero.Object().Position());
     Step();
+    Monster().Object().tag = "ghost";
     Buff& shield = OnHero({.bufftime = 4, .buffid = 1014, .buff_att = 2});
     hero.Injury(5000, kNormalHit, nullptr, "", AttType::kTrue, true);
     EXPECT_GT(shield.ceng, 0);

@@ -207,7 +207,8 @@ TEST_F(Skills, ShorteningACooldownStopsAtReady) {
 
 TEST_F(Skills, AVolleyFiresEveryFifthOfASecond) {
     Enter();
-    Engage();
+    // Shots pass through it, so that they stay to be counted.
+    Engage().Object().tag = "ghost";
     Skill& volley =
         Learn({{"id", 152}, {"num", 3}, {"num_lv", 1}, {"target", 2}, {"anim", "Anim/Fire/UserFire/att24"}});
     Player().neng = 100;

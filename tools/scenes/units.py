@@ -13,13 +13,14 @@ EFFECTS = {
     "1": ("ring", "#FFE680"), "1_6": ("ring", "#FFFFFF"), "2": ("burst", "#FFFFFF"), "3": ("ring", "#9FC8FF"),
     "4": ("ring", "#6CFF8A"), "5": ("burst", "#FBFFB3"), "7": ("burst", "#BC6194"), "8": ("burst", "#08A147"),
     "9": ("burst", "#FF5B00"), "10": ("burst", "#C6D133"), "12_3": ("ring", "#C6D133"), "17": ("ring", "#FF9C00"),
-    "18": ("ring", "#FFD778"), "23": ("burst", "#7A3C9C"),
+    "18": ("ring", "#FFD778"), "23": ("burst", "#7A3C9C"), "31_2": ("burst", "#FF7A3C"),
     "13_2": ("ring", "#D9483F"), "13_5": ("ring", "#3F86D9"),
 }
 HERO_SHOTS = {"att6": "#BC6194", "att11": "#FFFFFF", "att24": "#FBFFB3", "att26": "#FF5B00", "att1": "#9FC8FF",
               "att2": "#08A147", "att3": "#D8D8D8"}
 # Areas that stay where they were placed.
 HERO_AREAS = {"att4": "#FFE680", "att5": "#FBFFB3", "att7": "#9FC8FF", "att21": "#C8762C"}
+AREA_REACH = (1.6, 1.2)
 
 
 def unit(kind, tag, bar_color, *parts, growth=1, **fields):
@@ -65,8 +66,10 @@ def effect(sheet, color, *, lasting=False):
     return node("Effect", component("Anim"), *([] if lasting else [ending]), picture)
 
 
-def projectile(sheet, color):
-    return image("Fire", f"Img/Effect/{sheet}", component("Fire"), color=color, look={"index": 0}, size=(0.6, 0.6))
+def projectile(sheet, color, reach=(0.6, 0.6)):
+    """`reach` is the trigger area that finds the monsters it hits, centred on the picture."""
+    return image("Fire", f"Img/Effect/{sheet}", component("Fire"), component("Trigger2D", size=reach), color=color,
+                 look={"index": 0}, size=(0.6, 0.6))
 
 
 def buff():
@@ -96,8 +99,8 @@ def templates():
         **{f"Anim/Buff/{name}": effect(*style) for name, style in EFFECTS.items()},
         "Anim/Buff/12": effect("ring", "#FFF3B0", lasting=True),
         **{f"Anim/Fire/UserFire/{name}": projectile("bolt", color) for name, color in HERO_SHOTS.items()},
-        "Anim/Fire/UserFire/att8": projectile("burst", "#BC6194"),
-        **{f"Anim/Fire/UserFire/{name}": projectile("burst", color) for name, color in HERO_AREAS.items()},
+        "Anim/Fire/UserFire/att8": projectile("burst", "#BC6194", AREA_REACH),
+        **{f"Anim/Fire/UserFire/{name}": projectile("burst", color, AREA_REACH) for name, color in HERO_AREAS.items()},
         # What an absorbing shield lets go when it ends.
         "Anim/Fire/UserFire/att20": projectile("burst", "#FFE680"),
     }
