@@ -31,7 +31,7 @@ int HeroSideBuffs(const Enemy& en) {
 }  // namespace
 
 void Fire::Update(float dt) {
-    if (isGo != 1) return;
+    if (isGo != 1 || OwnerGone()) return;
     const float step = AttRun::BattleTime(dt);
     if (skill_id != 0) {
         if (att_time >= 1) {

@@ -101,6 +101,9 @@ TEST_F(Fires, AShotWhoseOwnerIsGoneHitsNothingAndGoes) {
     mercenary.mer_die_time = 30;
     Fire& lying = Arm(Fire::kPiercingShot);
     lying.OnTriggerEnter(Monster().Object());
+    Fire& flying = Arm(Fire::kSingleShot);
+    flying.Update(0.1f);
+    EXPECT_TRUE(flying.Object().IsDestroyed());
     mercenary.mer_die_time = 0;
     Fire& orphan = Arm(Fire::kPeriodicArea, Fire::kDrainArea, kArea);
     orphan.fire_user = nullptr;
@@ -346,9 +349,11 @@ TEST_F(Fires, PausingDoesNotStopThemAndQuickenScalesThem) {
 }
 
 TEST_F(Fires, EveryShotTheGameNamesCanHit) {
-    std::set<std::string> names = {"Anim/Fire/UserFire/att6",  "Anim/Fire/UserFire/att11",
+    std::set<std::string> names = {"Anim/Fire/UserFire/att6", "Anim/Fire/UserFire/att11",
                                    "Anim/Fire/UserFire/att24", "Anim/Fire/UserFire/att26",
-                                   "Anim/Fire/UserFire/att8",  "Anim/Fire/UserFire/att20"};
+                                   "Anim/Fire/UserFire/att8", "Anim/Fire/UserFire/att20",
+                                   // The pet's blast.
+                                   "Anim/Fire/UserFire/att21"};
     for (const auto& [id, skill] : Tool::Instance->userJob["skill"].items()) {
         const std::string anim = json::Text(skill, "anim");
         if (anim.starts_with("Anim/Fire/")) names.insert(anim);
@@ -377,12 +382,12 @@ protected:
         Monster().Object().SetPosition({50, 0});
     }
     static Halo& Aura() { return *Halo::Instance; }
-    // The steps of 0.4 s, of six, at which the hero burned, and how much.
-    static std::vector<std::pair<int, int64_t>> Burns() {
+    // The steps of `dt`, of six, at which the hero burned, and how much.
+    static std::vector<std::pair<int, int64_t>> Burns(float dt = 0.4f) {
         std::vector<std::pair<int, int64_t>> burns;
         int64_t life = Player().life;
         for (int step = 1; step <= 6; ++step) {
-            Aura().Update(0.4f);
+            Aura().Update(dt);
             if (const int64_t lost = std::exchange(life, Player().life) - Player().life; lost != 0)
                 burns.emplace_back(step, lost);
         }
@@ -396,6 +401,8 @@ TEST_F(Auras, TheBurningAuraTakesItsShareEverySecondOfRunningBattle) {
     ASSERT_GT(share, 0);
     using Burn = std::pair<int, int64_t>;
     EXPECT_EQ(Burns(), (std::vector<Burn>{{3, share}, {6, share}}));
+    // A step that lands on the second is not past it.
+    EXPECT_EQ(Burns(0.5f), (std::vector<Burn>{{3, share}, {6, share}}));
 
     Controller().gameType = AttRun::kPaused;
     EXPECT_TRUE(Burns().empty());
