@@ -1,7 +1,11 @@
 #include "town/StaticMercenary.h"
 
+#include <algorithm>
+
 #include "battle/AttRun.h"
+#include "battle/StaticSkill.h"
 #include "battle/User.h"
+#include "platform/io/Log.h"
 #include "platform/io/Numbers.h"
 #include "services/PublicText.h"
 #include "services/Tool.h"
@@ -11,9 +15,24 @@
 namespace {
 
 constexpr int kRanged = 2;
+constexpr int kActiveSkill = 1;
 constexpr Vec2 kStartOffset{-0.5f, 0};
 // Hero and mercenary rally to one point; drawn apart, both can be seen.
 constexpr Vec2 kDrawOffset{-0.6f, -0.25f};
+
+void LearnSkills(User& unit, const Json& record) {
+    if (!json::Has(record, "skill")) return;
+    unit.mercenarySkill = Json::object();
+    Json& skills = AttRun::Instance->mercenaryJob["skill"];
+    for (const auto& [id, level] : json::Get(record, "skill").items()) {
+        // The table is the only source of skill records: a save from elsewhere may name others.
+        if (!json::Get(skills, id).is_object()) {
+            Log::Info("the mercenary skill " + id + " is unknown; it is left out");
+            continue;
+        }
+        StaticMercenary::SaveSkill(unit, id, json::ToInt(level), skills[id], 1);
+    }
+}
 
 void Spawn(const std::string& id, const Json& record, const Json& row) {
     const GameObject& root = AttRun::Instance->Object();
@@ -40,8 +59,9 @@ void Spawn(const std::string& id, const Json& record, const Json& row) {
         AttRun::UpdateHeroType(unit, sensor);
         unit.att_status = json::Int(row, "att_type");
     }
-    // TODO(mercenary skills): apply the record's "skill", and link the battle button to the unit.
+    LearnSkills(unit, record);
     unit.life = unit.MaxLife();
+    // TODO(mercenary panel): link the battle button to the unit.
 }
 
 }  // namespace
@@ -76,7 +96,35 @@ void StaticMercenary::FirstOneTask() {
 }
 
 void StaticMercenary::MerRun(const Json& user, const Json& merjob) {
+    const Json& rows = json::Get(merjob, "user");
     for (const auto& [id, record] : json::Get(user, "mer").items()) {
-        if (json::Int(record, "war") == 1) return Spawn(id, record, json::Get(json::Get(merjob, "user"), id));
+        if (json::Int(record, "war") != 1) continue;
+        // Paths are made from the id, so only ids the table knows may make them.
+        if (!json::Get(rows, id).is_object()) {
+            Log::Info("the mercenary " + id + " is unknown; it stays out of the battle");
+            continue;
+        }
+        return Spawn(id, record, json::Get(rows, id));
     }
+}
+
+void StaticMercenary::SaveSkill(User& use, const std::string& id, int lv, Json& skjob, int type) {
+    if (json::Int(skjob, "type") == kActiveSkill) {
+        skjob["lv"] = lv;
+        skjob["max_time_spe"] = json::Get(skjob, "max_time");
+        skjob["id"] = id;
+        use.mercenarySkill[id] = skjob;
+        return;
+    }
+    skjob["id"] = id;
+    StaticSkill::SavePassiveSkill(use, skjob, type, lv);
+}
+
+int64_t StaticMercenary::GetExpNum(int64_t num, int mer_id) {
+    constexpr int64_t kStep = 15;
+    constexpr int64_t kPerStep = 40;
+    constexpr int64_t kMost = 10000;
+    // Past the most, the product could only overflow.
+    const int64_t cost = num >= kMost * kStep ? kMost : std::min(num / kStep * kPerStep + kPerStep, kMost);
+    return mer_id >= 1 ? cost / 2 : cost;
 }

@@ -1,8 +1,12 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 #include "platform/io/Json.h"
+
+class GameObject;
+class User;
 
 // Rules of mercenaries.
 class StaticMercenary {
@@ -13,4 +17,12 @@ public:
     static void FirstOneTask();
     // Puts the deployed mercenary, if there is one, into the battle.
     static void MerRun(const Json& user, const Json& merjob);
+    // Gives the unit the skill `id` at `lv`: an active one joins what it casts, a passive one is
+    // applied in `type` 1 (first) or 2 (one level more). `skjob` is the table's record.
+    static void SaveSkill(User& use, const std::string& id, int lv, Json& skjob, int type);
+    // The experience the next strengthening point costs when `num` are on that stat; a
+    // mercenary (`mer_id` at least 1) pays half.
+    static int64_t GetExpNum(int64_t num, int mer_id);
+    // The unit's attribute sheet, in the labels "Text1" and "Text2" below `at`.
+    static void DisAttribute(const User& user, const GameObject& at);
 };
