@@ -6,6 +6,7 @@
 #include "battle/Remote.h"
 #include "battle/StaticSkill.h"
 #include "battle/User.h"
+#include "platform/io/Log.h"
 #include "platform/io/Numbers.h"
 #include "platform/io/Text.h"
 #include "services/AccountSave.h"
@@ -99,7 +100,13 @@ void AttRun::GetPublicSkills(const Json& public_skill) {
     const Json& skills = json::Get(Tool::Instance->userJob, "skill");
     for (const std::string& id : json::Keys(public_skill)) {
         // After a login to another account the hero may list skills that it does not own.
-        if (json::Has(owned, id)) StaticSkill::SaveSkill(json::Get(skills, id), json::Int(owned, id), 1);
+        if (!json::Has(owned, id)) continue;
+        const Json& record = json::Get(skills, id);
+        if (!record.is_object()) {
+            Log::Info("the public skill " + id + " is unknown; it is left out");
+            continue;
+        }
+        StaticSkill::SaveSkill(record, json::Int(owned, id), 1);
     }
 }
 

@@ -36,16 +36,22 @@ struct FireOrder {
 // no effect yet.
 class StaticSkill {
 public:
-    // TODO(passive skills): passive skills, stunts, and inscriptions, which change `num`.
-    static void SavePassiveSkill(User& /*user*/, const Json& /*skill*/, int /*type*/, int /*lv*/) {}
-    static void StuntSave(User& /*hero*/, int /*id*/) {}
-    static int Inc(std::string_view /*id*/, int num) { return num; }
-    static float Inc(std::string_view /*id*/, float num) { return num; }
+    // Passive skills (StaticSkillPassive.cpp), on any friendly unit: type 2 adds one level's
+    // growth, any other type applies the skill at `lv`.
+    static void SavePassiveSkill(User& user, const Json& skill, int type, int lv);
+    // `num` as the hero's inscription of that id changes it; unchanged without one.
+    static int Inc(std::string_view id, int num);
+    static float Inc(std::string_view id, float num);
+    // Records a change of career in the save, which the caller writes, and gives the hero the
+    // career's skills at once.
+    static void AddTransfer(Json& user, const std::string& Id);
 
-    // TODO(run-start bonuses): artifacts, talents, achievements and secret-realm traits.
-    static void SaveArtifact() {}
-    static void SaveTalentAchieve(User& /*hero*/) {}
-    static void SaveSecretTrait(Enemy& /*enemy*/, const Json& /*secret_skill*/) {}
+    // Bonuses at the build of a run (StaticSkillBonuses.cpp): the hero's stunt, the account's
+    // artifacts, achievements and talents, and a secret realm's traits on each of its monsters.
+    static void StuntSave(User& hero, int id);
+    static void SaveArtifact();
+    static void SaveTalentAchieve(User& user);
+    static void SaveSecretTrait(Enemy& enm, const Json& secret_skill);
 
     // Skills the hero has (StaticSkillCast.cpp): an active one gets its button, and type 1 learns
     // a skill at `lv` where any other type raises it one level.
@@ -72,9 +78,6 @@ public:
 
     // TODO(summons): what a skill does to the hero's pet.
     static void PetSkill(User& /*user*/, const Json& /*SkillJob*/, int /*id*/, int /*max_num*/) {}
-
-    // TODO(career transfer): record a change of career in the hero save.
-    static void AddTransfer(Json& /*user*/, const std::string& /*Id*/) {}
 
     // TODO(monster skills): sort a monster's skills into its active and passive maps.
     static void EnemySkillsave(const Json& /*skills*/, Enemy& /*enemy*/) {}

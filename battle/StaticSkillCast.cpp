@@ -317,7 +317,7 @@ void StaticSkill::SaveHeroSkill(const Json& skills, const Json& career_skill) {
 }
 
 void StaticSkill::SaveSkill(const Json& skill, int lv, int type) {
-    if (!skill.is_object()) return;
+    if (!skill.is_object() || !AttRun::Instance->hreo) return;
     User& hero = *AttRun::Instance->hreo;
     if (json::Int(skill, "type") != kActive) return SavePassiveSkill(hero, skill, type, lv);
     const int id = json::Int(skill, "id");

@@ -145,6 +145,21 @@ class Programs(unittest.TestCase):
         self.assertRegex(summary, r"1200 frames, .* ending in scene Level")
         self.assertEqual(picture.read_bytes()[:4], b"\x89PNG")
 
+    def store(self, key, document):
+        with contextlib.closing(sqlite3.connect(self.data / "prefs.sqlite")) as database, database:
+            database.execute("UPDATE prefs SET value = ? WHERE key = ?", (json.dumps(document, ensure_ascii=False), key))
+
+    def test_a_learned_passive_a_stunt_and_a_talent_take_effect_at_the_run_start(self):
+        self.play("--script", TOOLS / "scripts/new-hero.txt")
+        hero, account = self.device_hero(), self.account()
+        self.store("user", {**hero, "skill": {"2": 3}, "stunt": ["2"]})
+        self.store("user_system", {**account, "public_talent": {**account["public_talent"], "7": 3}})
+        picture = self.home / "shot.png"
+        summary = self.play("--scene", "Level", "--seconds", "5", "--screenshot", picture)
+        self.assertRegex(summary, r"300 frames, .* ending in scene Level")
+        self.assertEqual(picture.read_bytes()[:4], b"\x89PNG")
+        self.assertEqual(self.device_hero()["skill"], {"2": 3})
+
     def test_half_an_hour_of_buffs_and_stuns_takes_a_new_hero_to_stage_15(self):
         self.play("--script", TOOLS / "scripts/new-hero.txt")
         self.play("--scene", "Level", "--seconds", "1800", "--script", TOOLS / "scripts/hire-mercenary.txt")

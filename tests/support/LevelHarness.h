@@ -11,10 +11,11 @@
 // The "Level" scene with small tables of its own, so that no test depends on the game's balance.
 class LevelHarness : public Harness {
 protected:
-    // A registered hero of class 3 with 100 attack and defence and 1000 life, plus `changes`.
+    // A registered hero of class 3 with 100 attack and defence and 1000 life, plus `changes`. Its
+    // stunt adds nothing, so that no test depends on one.
     static void SaveHero(const Json& changes = Json::object()) {
         Json user =
-            HeroSave::Create({.heroClass = 3, .att = "100", .def = "100", .life = "1000", .stunt = "1"});
+            HeroSave::Create({.heroClass = 3, .att = "100", .def = "100", .life = "1000", .stunt = "0"});
         user.update({{"user_id", "7"},
                      {"die", 1},
                      {"mer", {{"1", {{"att", 10}, {"def", 0}, {"life", 500}, {"war", 0}}}}}});
