@@ -74,6 +74,9 @@ void AttRun::DrugAtt(int drug_id, AddType herotype) {
 }
 
 void AttRun::BuildHero(Json& user) {
+    // The family chooses the inscriptions that the skills below read, so it must be the hero's
+    // own already on the first run of a visit.
+    hreo_work_equip = json::Text(user, "work_equip");
     UserIns(json::Get(user, "ins"));
     CjbEquip(user);
     CreateUser(user);
@@ -81,7 +84,6 @@ void AttRun::BuildHero(Json& user) {
     StaticSkill::SaveArtifact();
     GetPublicSkills(json::Get(user, "public_skill"));
     StaticSkill::SaveTalentAchieve(*hreo);
-    hreo_work_equip = json::Text(user, "work_equip");
 }
 
 void AttRun::UserIns(const Json& ins) {

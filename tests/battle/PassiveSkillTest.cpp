@@ -145,6 +145,15 @@ TEST_F(PassiveSkills, InscriptionsChangeTheValuesTheyName) {
     EXPECT_EQ(hero.ordinary_def - def, 8);
 }
 
+TEST_F(PassiveSkills, TheFirstRunOfAVisitReadsTheInscriptionsOfTheHerosFamily) {
+    // Skill 15 is worth 8 at level 1, and inscription 2003 of family 2 adds 5 to it.
+    Enter({{"work_equip", 2}, {"skill", {{"15", 1}}}});
+    const float plain = Player().attack;
+    Enter({{"work_equip", 2}, {"skill", {{"15", 1}}}, {"ins", {{"1", 2003}}}});
+    EXPECT_EQ(Controller().hreo_work_equip, "2");
+    EXPECT_EQ(Player().attack - plain, 5);
+}
+
 TEST_F(PassiveSkills, StuntsAchievementsTalentsAndArtifactsAddTheirRows) {
     const struct {
         const char* name;
