@@ -20,11 +20,25 @@ protected:
         Controller().hreo_work_equip = "1";
         Controller().specialityJob["4"]["data"]["1"][id] = record;
     }
+    // The hero as the run built it, again, so that cases of a table share one scene.
+    void Remember() {
+        built_ = Player();
+        lasting_ = Player();
+    }
+    User& Fresh() const {
+        static_cast<RefreshedStats&>(Player()) = built_;
+        static_cast<LastingStats&>(Player()) = lasting_;
+        return Player();
+    }
     static void SetAccount(const Json& changes) {
         Json account = AccountSave::Read();
         account.update(changes);
         AccountSave::Write(account);
     }
+
+private:
+    RefreshedStats built_;
+    LastingStats lasting_;
 };
 
 // What a check reads off the hero, as a number.
@@ -78,10 +92,11 @@ TEST_F(PassiveSkills, EachRowChangesWhatItNames) {
         // Not in the table: a value for the rules that read it.
         {500, entry(&User::alone_skill, "500"), 4, 5},
     };
+    Enter();
+    Remember();
     for (const auto& c : cases) {
         SCOPED_TRACE(c.id);
-        Enter();
-        User& hero = Player();
+        User& hero = Fresh();
         const double before = c.read(hero);
         StaticSkill::SavePassiveSkill(hero, Passive(c.id, 2, 1), kLearn, 3);
         EXPECT_EQ(c.read(hero) - before, c.learned);
@@ -238,9 +253,11 @@ TEST_F(PassiveSkills, StuntsAchievementsTalentsAndArtifactsAddTheirRows) {
          },
          [](const User& u) { return u.exp_add + u.skill_att_per + u.skill_def_per + u.skill_life_per; }, 115},
     };
+    Enter();
+    Remember();
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        Enter();
+        Fresh();
         SetAccount(
             {{"achieve", Json::object()}, {"public_talent", Json::object()}, {"amulet", Json::object()}});
         const double before = c.read(Player());
