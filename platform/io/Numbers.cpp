@@ -33,11 +33,7 @@ int64_t Percent(int64_t value, int64_t percent) {
     return Truncate(static_cast<double>(value) / 100 * static_cast<double>(percent));
 }
 
-int64_t SaturatingAdd(int64_t a, int64_t b) {
-    int64_t sum;
-    if (!__builtin_add_overflow(a, b, &sum)) return sum;
-    return b > 0 ? INT64_MAX : INT64_MIN;
-}
+int64_t SaturatingAdd(int64_t a, int64_t b) { return SaturatedSum(a, b); }
 
 int64_t SaturatingSub(int64_t a, int64_t b) {
     int64_t difference;
