@@ -4,12 +4,15 @@
 #include "battle/User.h"
 #include "platform/core/ComponentRegistry.h"
 #include "platform/core/Fields.h"
+#include "platform/io/Log.h"
 #include "platform/io/Numbers.h"
+#include "platform/io/Text.h"
 #include "platform/ui/Image.h"
 #include "progression/StaticEquip.h"
 #include "services/HeroSave.h"
 #include "services/PublicText.h"
 #include "services/Tool.h"
+#include "town/StaticMercenary.h"
 
 REGISTER_COMPONENT(Equip);
 
@@ -17,7 +20,6 @@ namespace {
 
 constexpr int kLocked = 1;
 constexpr Color kEnchantColor{0, 1, 0, 1};
-constexpr Color kEmptySlotBorder{133.f / 255, 133.f / 255, 133.f / 255, 1};
 
 GameObject& HeroPanel() {
     return AttRun::Instance->defprompt->Require("Equip");
@@ -38,6 +40,19 @@ void PutWorn(Json& save, const User& owner, Json worn) {
         save["mer"][std::to_string(owner.mercenary_id)]["equips"] = std::move(worn);
     }
 }
+GameObject& Catalogue() {
+    return AttRun::Instance->defprompt->Require("BossEquip");
+}
+// The page and the number of pages that a pager's label "p/pages" shows.
+std::pair<int, int> ShownPage(const GameObject& pager) {
+    const std::string shown = PublicText::In(pager.Require("Num")).text;
+    const size_t slash = shown.find('/');
+    const int page = ParseNumber<int>(shown.substr(0, slash)).value_or(1);
+    const int pages =
+        slash == std::string::npos ? page : ParseNumber<int>(shown.substr(slash + 1)).value_or(page);
+    return {page, pages};
+}
+
 Json BagOf(const Json& save) {
     const Json& bag = json::Get(save, "knapsack_equips");
     return bag.is_array() ? bag : Json::array();
@@ -66,6 +81,12 @@ void Equip::OnClick() {
         case kSell: return SellGo();
         case kLock: return LockGo();
         case kBagPreviousPage: return BagPage(-1);
+        case kBossCatalogue: return DisplayBossEquip();
+        case kCataloguePreviousPage: return CataloguePage(-1);
+        case kCatalogueNextPage: return CataloguePage(1);
+        case kCatalogueEntry: return BossEquipContent();
+        case kLootDetail: return KnapsackContent();
+        case kMercenaryBag: return MerEquipList();
         case kBagNextPage: return BagPage(1);
         default: return;
     }
@@ -229,10 +250,88 @@ void Equip::LockGo() {
 }
 
 void Equip::BagPage(int step) {
-    const std::string shown = PublicText::In(Object().RequireParent().Require("Num")).text;
-    const int page = std::max(ParseNumber<int>(shown.substr(0, shown.find('/'))).value_or(1) + step, 1);
+    const int page = std::max(ShownPage(Object().RequireParent()).first + step, 1);
     GameObject& list = Object().RequireParent().RequireParent().Require("Knapsacks");
     StaticEquip::Getknapsack(list, eqnum, page, user);
+}
+
+void Equip::DisplayBossEquip() {
+    Catalogue().SetActive(true);
+    AttRun::Instance->gameType = AttRun::kPaused;
+    EquipPage(1);
+}
+
+void Equip::EquipPage(int page) {
+    GameObject& catalogue = Catalogue();
+    GameObject& rows = catalogue.Require("Equips");
+    Tool::deleteDelGame(rows);
+    const Json& ids = AttRun::Instance->boss_equips;
+    const int count = ids.is_array() ? static_cast<int>(ids.size()) : 0;
+    for (int m = (page - 1) * kCataloguePage; m < std::min(page * kCataloguePage, count); ++m) {
+        const std::string id = json::ToText(ids[m]);
+        const Json& entry = StaticEquip::Row(id);
+        if (!entry.is_object()) {
+            Log::ErrorOnce("the equipment table has no item " + id);
+            continue;
+        }
+        GameObject& row = Tool::LoadByName("Att/BossEquip", rows);
+        // A copy, so that the detail's level and quality never reach the table.
+        Equip& cell = row.Require<Equip>();
+        cell.eqJob = entry;
+        cell.eqJob["id"] = id;
+        row.Require("Left/EquipImg").Require<Image>().sprite = {"Img/" + json::Text(entry, "ico")};
+        SetLabel(row.Require("Text"), json::Text(entry, "name"),
+                 Tool::GetColor(json::Int(entry, "max_quality")));
+    }
+    const int pages = std::max((count + kCataloguePage - 1) / kCataloguePage, 1);
+    PublicText::In(catalogue.Require("Page/Num")).text = std::to_string(page) + "/" + std::to_string(pages);
+}
+
+void Equip::CataloguePage(int step) {
+    const auto [page, pages] = ShownPage(Object().RequireParent());
+    EquipPage(step < 0 ? std::max(page - 1, 1) : std::min(page + 1, pages));
+}
+
+void Equip::BossEquipContent() {
+    GameObject& detail = Catalogue().Require("EquipContent");
+    detail.SetActive(true);
+    eqJob["qhlv"] = 0;
+    eqJob["lv"] = 1;
+    eqJob["quality"] = json::Get(eqJob, "max_quality");
+    GameObject& rows = detail.Require("Center");
+    Tool::deleteDelGame(rows);
+    StaticEquip::DisEquipCon(detail, rows, eqJob);
+}
+
+void Equip::KnapsackContent() {
+    const GameObject& result = AttRun::Instance->defprompt->Require("GameOver");
+    GameObject& equipment = result.Require("EquipContent");
+    GameObject& material = result.Require("Knapsack");
+    const int kind = json::Int(eqJob, "type");
+    if (kind == RunDrop::kEquipment) {
+        material.SetActive(false);
+        equipment.SetActive(true);
+        // Shown at level 1, whatever level it dropped at.
+        eqJob["qhlv"] = 0;
+        eqJob["lv"] = 1;
+        GameObject& rows = equipment.Require("Center");
+        Tool::deleteDelGame(rows);
+        StaticEquip::DisEquipCon(equipment, rows, eqJob);
+    } else if (kind == RunDrop::kItem || kind == RunDrop::kArtifactFragment) {
+        equipment.SetActive(false);
+        material.SetActive(true);
+        const Json& table = Tool::Instance->equipJob;
+        const std::string id = json::Text(eqJob, "id");
+        const bool artifact = kind == RunDrop::kArtifactFragment;
+        const Json& record = json::Get(json::Get(table, artifact ? "3000" : "20000"), id);
+        // An artifact's effect per level stands in for its placeholder.
+        const std::string describe = artifact ? text::ReplaceAll(json::Text(record, "describe"), "A",
+                                                                 FloatText(json::Float(record, "num")))
+                                              : json::Text(record, "describe");
+        // The result row carries the fragment's marked name.
+        SetLabel(material.Require("Name"), json::Text(json::Has(eqJob, "name") ? eqJob : record, "name"));
+        PublicText::In(material.Require("Describe")).text = describe;
+    }
 }
 
 Json Equip::AddEquip(const Json& eq) {
@@ -251,16 +350,29 @@ void Equip::RefreshAttr() {
     Equip& detail = *equip_hero;
     User& owner = detail.Owner();
     AttRun& run = *AttRun::Instance;
-    // TODO(mercenaries): a mercenary's panels.
-    if (owner.mercenary_id != 0) return;
+    if (owner.mercenary_id != 0) {
+        GameObject& panel = run.defprompt->Require("Mercenary");
+        panel.Require("Equips").SetActive(false);
+        panel.Require("EquipContent").SetActive(false);
+        StaticMercenary::SelectEquip(panel, std::to_string(owner.mercenary_id), owner);
+        run.SelectHero(panel, &owner);
+        StaticMercenary::DisAttribute(owner, panel);
+        return;
+    }
     GameObject& panel = HeroPanel();
     const std::string slot = detail.Slot();
     GameObject& cell = panel.Require("HeroEquip/Eq" + slot);
     cell.Require("Equip").Require<Image>().sprite = {"Img/" + json::Text(detail.eqJob, "ico")};
-    cell.Require("Border").Require<Image>().color = kEmptySlotBorder;
+    cell.Require("Border").Require<Image>().color = StaticEquip::kEmptySlotBorder;
     StaticEquip::Getknapsack(eqtr ? *eqtr : panel.Require("Knapsacks"), json::Int(detail.eqJob, "type"), 1,
                              nullptr);
     Object().RequireParent().RequireParent().SetActive(false);
     run.SelectHero(panel, nullptr);
     StaticEquip::SelectEquip(panel);
+}
+
+void Equip::MerEquipList() {
+    if (!eqtr) return;
+    StaticEquip::Getknapsack(*eqtr, eqnum, 1, user);
+    eqtr->RequireParent().SetActive(true);
 }

@@ -9,7 +9,7 @@ class User;
 // A button that stands for an item: a slot or bag cell, a button of the item detail or of its
 // sell dialog, or a result-panel row. The item's owner is the cell's unit, the hero or a
 // mercenary, and every role acts on that owner's worn items.
-// TODO(enhancement): roles 6, 7, 14, 15 and 16. TODO(boss catalogue): roles 9 to 12, 13 and 17.
+// TODO(enhancement): roles 6, 7, 14, 15 and 16.
 class Equip final : public RoleButton {
 public:
     enum Role {
@@ -19,12 +19,19 @@ public:
         kTakeOff = 4,
         kSell = 5,
         kLock = 8,
+        kBossCatalogue = 9,
+        kCataloguePreviousPage = 10,
+        kCatalogueNextPage = 11,
+        kCatalogueEntry = 12,
+        kLootDetail = 13,
+        kMercenaryBag = 17,
         // The bag list's pages; `eqnum` holds the slot that the list shows.
         kBagPreviousPage = 18,
         kBagNextPage = 19,
     };
-    // Items on a page of the bag.
+    // Items on a page of the bag, and ids on a page of the boss catalogue.
     static constexpr int kBagPage = 36;
+    static constexpr int kCataloguePage = 10;
 
     void Load(Fields& fields) override;
     void OnClick() override;
@@ -37,6 +44,12 @@ public:
     void SellGo();
     void LockGo();
     void BagPage(int step);
+    void DisplayBossEquip();
+    static void EquipPage(int page);
+    void CataloguePage(int step);
+    void BossEquipContent();
+    void KnapsackContent();
+    void MerEquipList();
 
     // A copy of a record with its seven keys in order.
     static Json AddEquip(const Json& eq);
@@ -45,7 +58,7 @@ public:
     // The panels after a change of the item this detail shows.
     void RefreshAttr();
 
-    // Bag cells: the index in `knapsack_equips`.
+    // Bag cells: the index in `knapsack_equips`; a mercenary's empty slot cell: the slot.
     int eqnum = 0;
     // Buttons of the detail and of its sell dialog: the cell whose item the detail shows.
     Ref<Equip> equip_hero;
@@ -53,7 +66,7 @@ public:
     Json eqJob;
     int is_hreo_equip = 0;
     Ref<User> user;
-    // The detail panel to open; unset means the hero's.
+    // The detail panel to open; unset means the hero's. A mercenary's empty slot cell: its bag list.
     Ref<GameObject> eqtr;
 
 private:

@@ -19,6 +19,8 @@ class StaticEquip {
 public:
     // The level that stands for the hero's VIP gift level.
     static constexpr int kVipLevel = 10000;
+    // The border of a slot cell without an item.
+    static constexpr Color kEmptySlotBorder{133.f / 255, 133.f / 255, 133.f / 255, 1};
 
     // Records and views.
     // The table row of an item, plain or of a set; null when the table has none.
@@ -49,6 +51,10 @@ public:
     static void AddEquipAttr(GameObject& parent, std::string text, Color colour);
     // The hero's nine slot cells on the panel.
     static void SelectEquip(const GameObject& panel);
+    // A unit's nine slot cells, for its worn items. Unless `detail` is null (the hero), the cells
+    // open that detail panel, and the empty ones open the bag list `bag` for their slot.
+    static void ShowSlots(const GameObject& panel, const Json& worn, User& unit, GameObject* detail,
+                          GameObject* bag);
     // A page of the bag's items of one slot; a null unit means the hero's list.
     static void Getknapsack(GameObject& list, int slot, int page, User* unit);
 };

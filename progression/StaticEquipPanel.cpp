@@ -99,21 +99,33 @@ void StaticEquip::AddEquipAttr(GameObject& parent, std::string text, Color colou
 }
 
 void StaticEquip::SelectEquip(const GameObject& panel) {
-    const Json worn = json::Get(HeroSave::Peek(), "equips");
+    ShowSlots(panel, json::Get(HeroSave::Peek(), "equips"), *AttRun::Instance->hreo, nullptr, nullptr);
+}
+
+void StaticEquip::ShowSlots(const GameObject& panel, const Json& worn, User& unit, GameObject* detail,
+                            GameObject* bag) {
     for (int slot = 1; slot <= kSlots; ++slot) {
         GameObject& cell = panel.Require("HeroEquip/Eq" + std::to_string(slot));
         Image& picture = cell.Require("Equip").Require<Image>();
+        Equip& button = cell.Require<Equip>();
         const Json& record = json::Get(worn, std::to_string(slot));
         Json view = record.is_object() ? View(record) : Json();
         if (view.is_null()) {
             picture.sprite = {"Img/Bg/Equip/" + std::to_string(slot)};
+            if (!detail) continue;
+            // A mercenary's empty slot lists the bag's items for it.
+            cell.Require("Border").Require<Image>().color = kEmptySlotBorder;
+            button.type = Equip::kMercenaryBag;
+            button.eqtr = bag;
+            button.eqnum = slot;
+            button.user = &unit;
             continue;
         }
-        Equip& button = cell.Require<Equip>();
         button.type = Equip::kShow;
         button.eqJob = std::move(view);
         button.is_hreo_equip = 1;
-        button.user = AttRun::Instance->hreo;
+        button.user = &unit;
+        if (detail) button.eqtr = detail;
         picture.sprite = {"Img/" + json::Text(button.eqJob, "ico")};
         cell.Require("Border").Require<Image>().color = Tool::GetColor(json::Int(record, "qu"));
     }

@@ -23,6 +23,8 @@ public:
     // The experience the next strengthening point costs when `num` are on that stat; a
     // mercenary (`mer_id` at least 1) pays half.
     static int64_t GetExpNum(int64_t num, int mer_id);
+    // The nine slot cells of mercenary `id` on its panel `hero`, the unit being `user`.
+    static void SelectEquip(const GameObject& hero, const std::string& id, User& user);
     // The unit's attribute sheet, in the labels "Text1" and "Text2" below `at`.
     static void DisAttribute(const User& user, const GameObject& at);
 };

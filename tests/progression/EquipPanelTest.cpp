@@ -1,7 +1,10 @@
+#include "platform/core/Engine.h"
+#include "platform/io/File.h"
 #include "platform/ui/Image.h"
 #include "progression/Equip.h"
 #include "progression/StaticEquip.h"
 #include "tests/support/LevelHarness.h"
+#include "town/StaticMercenary.h"
 
 namespace {
 
@@ -174,6 +177,212 @@ TEST_F(EquipPanel, TheDetailShowsSocketsByQualityAndTheSetsPieces) {
     Click("Panels/Equip/HeroEquip/Eq1");
     EXPECT_THAT(TextAt("Panels/Equip/EquipContent/Describe"), testing::HasSubstr("<color=#11AC0C>(2)件"));
     EXPECT_THAT(TextAt("Panels/Equip/EquipContent/Describe"), testing::HasSubstr("<color=#C4C2C2>(3)件"));
+}
+
+TEST_F(EquipPanel, TheBossCatalogueShowsTenIdsAPage) {
+    Enter();
+    StartMode(1);
+    ASSERT_TRUE(Shown("DungeonNum/BossEquip"));
+    const struct {
+        int ids, pages, lastPageRows;
+    } cases[] = {{0, 1, 0}, {10, 1, 10}, {11, 2, 1}, {20, 2, 10}};
+    for (const auto& c : cases) {
+        Json ids = Json::array();
+        for (int id = 1; id <= c.ids; ++id) ids.push_back(id);
+        Controller().boss_equips = ids;
+        Controller().gameType = AttRun::kRunning;
+        Click("DungeonNum/BossEquip");
+        EXPECT_TRUE(Shown("Panels/BossEquip"));
+        EXPECT_EQ(Controller().gameType, AttRun::kPaused);
+        const std::string pages = "/" + std::to_string(c.pages);
+        EXPECT_EQ(TextAt("Panels/BossEquip/Page/Num"), "1" + pages) << c.ids;
+        EXPECT_EQ(At("Panels/BossEquip/Equips").ChildCount(), std::min(c.ids, 10)) << c.ids;
+        Click("Panels/BossEquip/Page/Previous");
+        EXPECT_EQ(TextAt("Panels/BossEquip/Page/Num"), "1" + pages) << c.ids;
+        Click("Panels/BossEquip/Page/Next");
+        Click("Panels/BossEquip/Page/Next");
+        EXPECT_EQ(TextAt("Panels/BossEquip/Page/Num"), std::to_string(c.pages) + pages) << c.ids;
+        EXPECT_EQ(At("Panels/BossEquip/Equips").ChildCount(), c.lastPageRows) << c.ids;
+        Click("Panels/BossEquip/Close");
+        EXPECT_EQ(Controller().gameType, AttRun::kRunning);
+    }
+}
+
+TEST_F(EquipPanel, ACatalogueEntryShowsItsBestQualityAtLevelOneAndLeavesTheTableAlone) {
+    Enter();
+    StartMode(1);
+    Controller().boss_equips = Json::array({1, "10011"});
+    const Json table = Tool::Instance->equipJob;
+    Click("DungeonNum/BossEquip");
+    EXPECT_EQ(TextAt("Panels/BossEquip/Equips/#0/Text"), "粗制护手");
+    EXPECT_EQ(At("Panels/BossEquip/Equips/#0/Text").Require<Label>().color, Tool::GetColor(4));
+    EXPECT_EQ(At("Panels/BossEquip/Equips/#1/Left/EquipImg").Require<Image>().sprite.path, "Img/Equip/1_2");
+    Click("Panels/BossEquip/Equips/#0");
+    EXPECT_TRUE(Shown("Panels/BossEquip/EquipContent"));
+    // Level 1 and quality 4: 2 points and three steps of at least one.
+    EXPECT_EQ(TextAt("Panels/BossEquip/EquipContent/Center/#0"), "攻击+5");
+    EXPECT_EQ(TextAt("Panels/BossEquip/EquipContent/Top/Lv"), "类型：" + std::string(Tool::EquipType(1)));
+    Click("Panels/BossEquip/EquipContent/Close");
+    Click("Panels/BossEquip/Equips/#1");
+    EXPECT_EQ(TextAt("Panels/BossEquip/EquipContent/Top/Name"), "夜行者护手");
+    EXPECT_EQ(At("Panels/BossEquip/EquipContent/Center").ChildCount(), 2) << "the rows of one entry only";
+    EXPECT_EQ(At("Panels/BossEquip/EquipContent/Tz").ChildCount(), 4);
+    EXPECT_EQ(Tool::Instance->equipJob, table);
+}
+
+TEST_F(EquipPanel, TheResultRowsShowTheirLoot) {
+    Enter();
+    StartMode(1);
+    Controller().overEquip = Json::array({{{"id", 1}, {"lv", 30}, {"qu", 3}, {"type", 1}},
+                                          {{"type", 2}, {"id", 1}},
+                                          {{"type", 3}, {"id", 3}},
+                                          {{"type", 4}, {"id", 1}}});
+    Controller().OverRun();
+    Step();
+    const std::string rows = "Panels/GameOver/Center/#";
+    Click(rows + "0");
+    EXPECT_TRUE(Shown("Panels/GameOver/EquipContent"));
+    EXPECT_EQ(TextAt("Panels/GameOver/EquipContent/Top/Name"), "粗制护手");
+    // At level 1 whatever it dropped at: 2 points and two steps of one.
+    EXPECT_EQ(TextAt("Panels/GameOver/EquipContent/Center/#0"), "攻击+4");
+    EXPECT_EQ(At("Panels/GameOver/EquipContent/Center").ChildCount(), 1);
+
+    Click("Panels/GameOver/EquipContent/Close");
+    Click(rows + "1");
+    EXPECT_TRUE(Shown("Panels/GameOver/Knapsack"));
+    EXPECT_EQ(TextAt("Panels/GameOver/Knapsack/Name"), "铁矿");
+    EXPECT_EQ(TextAt("Panels/GameOver/Knapsack/Describe"), "用于强化和锻造装备");
+    Click("Panels/GameOver/Knapsack/Close");
+    Click(rows + "2");
+    EXPECT_EQ(TextAt("Panels/GameOver/Knapsack/Name"), "（神器碎片）战神号角");
+    EXPECT_EQ(TextAt("Panels/GameOver/Knapsack/Describe"), "攻击提高2%");
+    Click("Panels/GameOver/Knapsack/Close");
+    Click(rows + "3");
+    EXPECT_FALSE(Shown("Panels/GameOver/Knapsack"));
+    EXPECT_FALSE(Shown("Panels/GameOver/EquipContent"));
+}
+
+// A mercenary's panel made of the hero panel's own parts: its slot cells, its detail with the
+// sell dialog, its bag list with the page buttons, and the labels of its sheets.
+class MercenaryPanel : public EquipPanel {
+protected:
+    static constexpr char kMercenary[] = "Panels/Mercenary";
+
+    void EnterWithMercenary(const Json& bag, const Json& heroWorn, const Json& mercenaryWorn) {
+        Enter({{"knapsack_equips", bag},
+               {"equips", heroWorn},
+               {"mer",
+                {{"1", {{"att", 10}, {"def", 0}, {"life", 500}, {"equips", mercenaryWorn}, {"war", 1}}}}}});
+        Run(1.1);
+        BuildPanel();
+        StaticMercenary::SelectEquip(At(kMercenary), "1", Mercenary());
+    }
+    static const Json& MercenaryWorn() { return HeroSave::Peek()["mer"]["1"]["equips"]; }
+    User& Mercenary() const { return At("Users/mer1").Require<User>(); }
+    Block MercenaryEquipment() const {
+        const User& unit = Mercenary();
+        return {unit.equip_append_att, unit.equip_append_def, unit.equip_append_life};
+    }
+
+private:
+    static const Json& Part(const Json& node, std::string_view name) {
+        for (const Json& child : node["children"]) {
+            if (child["name"] == name) return child;
+        }
+        throw std::runtime_error("no " + std::string(name));
+    }
+    void BuildPanel() {
+        const Json scene = Json::parse(*ReadFile(GAME_ASSET_DIR "/scenes/Level.json"));
+        const Json& hero = Part(Part(scene, "Panels"), "Equip");
+        const Json sheet = {{"name", "Text1"}, {"components", {{{"type", "Label"}}}}};
+        Json bag = {{"name", "Equips"},
+                    {"active", false},
+                    {"children", {Part(hero, "Knapsacks"), Part(hero, "KnapsackPage")}}};
+        Json panel = {{"name", "Mercenary"},
+                      {"children",
+                       {Part(hero, "HeroEquip"), Part(hero, "EquipContent"), Part(hero, "Text3"), bag, sheet,
+                        Json{{"name", "Text2"}, {"components", {{{"type", "Label"}}}}}}}};
+        WriteAsset("templates/Test/Mercenary.json", panel.dump());
+        Instantiate("Test/Mercenary", At("Panels"), "Mercenary");
+        Step();
+    }
+};
+
+TEST_F(MercenaryPanel, WearingTakingOffAndSellingChangeOnlyTheMercenary) {
+    EnterWithMercenary(Json::array({Item(2), Item(1, 3, 5), Item(10, 2)}), {{"1", Item(19, 2)}},
+                       {{"2", Item(2, 4)}});
+    const Block hero = Equipment();
+    const Json heroWorn = Worn();
+    EXPECT_EQ(At("Panels/Mercenary/HeroEquip/Eq1").Require<Equip>().type, Equip::kMercenaryBag);
+    EXPECT_EQ(At("Panels/Mercenary/HeroEquip/Eq2").Require<Equip>().type, Equip::kShow);
+
+    // An empty slot lists the bag's items of that slot, which open the mercenary's detail.
+    Click("Panels/Mercenary/HeroEquip/Eq1");
+    EXPECT_TRUE(Shown("Panels/Mercenary/Equips"));
+    EXPECT_EQ(At("Panels/Mercenary/Equips/Knapsacks").ChildCount(), 2);
+    Click("Panels/Mercenary/Equips/Knapsacks/1");
+    EXPECT_TRUE(Shown("Panels/Mercenary/EquipContent"));
+    EXPECT_FALSE(Shown("Panels/Equip/EquipContent"));
+    Click("Panels/Mercenary/EquipContent/Bottom/Hero");
+    EXPECT_EQ(MercenaryWorn(), (Json{{"2", Item(2, 4)}, {"1", Item(1, 3, 5)}}));
+    EXPECT_EQ(Bag(), Json::array({Item(2), Item(10, 2)}));
+    EXPECT_FALSE(Shown("Panels/Mercenary/Equips"));
+    EXPECT_FALSE(Shown("Panels/Mercenary/EquipContent"));
+    EXPECT_EQ(At("Panels/Mercenary/HeroEquip/Eq1").Require<Equip>().type, Equip::kShow);
+    EXPECT_THAT(TextAt("Panels/Mercenary/Text1"),
+                testing::StartsWith("攻击:" + std::to_string(Mercenary().Attack())));
+    const Block worn = MercenaryEquipment();
+    EXPECT_GT(worn.att, 0);
+
+    // Taking off: the record goes to the end of the bag and the cell lists the bag again.
+    Click("Panels/Mercenary/HeroEquip/Eq2");
+    EXPECT_TRUE(Shown("Panels/Mercenary/EquipContent/Bottom/He"));
+    Click("Panels/Mercenary/EquipContent/Bottom/He");
+    EXPECT_EQ(MercenaryWorn(), (Json{{"1", Item(1, 3, 5)}}));
+    EXPECT_EQ(Bag(), Json::array({Item(2), Item(10, 2), Item(2, 4)}));
+    EXPECT_EQ(At("Panels/Mercenary/HeroEquip/Eq2").Require<Equip>().type, Equip::kMercenaryBag);
+
+    // Selling a bag item from the mercenary's list, then its worn item.
+    Click("Panels/Mercenary/HeroEquip/Eq2");
+    ASSERT_EQ(At("Panels/Mercenary/Equips/Knapsacks").ChildCount(), 2);
+    Click("Panels/Mercenary/Equips/Knapsacks/2");
+    Click("Panels/Mercenary/EquipContent/Bottom/Pay");
+    EXPECT_TRUE(Shown("Panels/Mercenary/EquipContent/Sell"));
+    Click("Panels/Mercenary/EquipContent/Sell/Img1");
+    const int bagPrice = StaticEquip::SalePrice(StaticEquip::View(Item(2, 4)), 1);
+    EXPECT_EQ(Saved("money"), bagPrice);
+    EXPECT_EQ(Bag(), Json::array({Item(2), Item(10, 2)}));
+    EXPECT_EQ(At("Panels/Mercenary/Equips/Knapsacks").ChildCount(), 1);
+    EXPECT_FALSE(Shown("Panels/Mercenary/EquipContent"));
+
+    const Block before = MercenaryEquipment();
+    Click("Panels/Mercenary/HeroEquip/Eq1");
+    Click("Panels/Mercenary/EquipContent/Bottom/Pay");
+    Click("Panels/Mercenary/EquipContent/Sell/Img1");
+    EXPECT_EQ(Saved("money"), bagPrice + StaticEquip::SalePrice(StaticEquip::View(Item(1, 3, 5)), 1));
+    EXPECT_EQ(MercenaryWorn(), Json::object());
+    EXPECT_EQ(MercenaryEquipment(), (Block{0, 0, 0}));
+    EXPECT_NE(before, MercenaryEquipment());
+    EXPECT_EQ(At("Panels/Mercenary/HeroEquip/Eq1").Require<Equip>().type, Equip::kMercenaryBag);
+
+    // The hero was never touched.
+    EXPECT_EQ(Worn(), heroWorn);
+    EXPECT_EQ(Equipment(), hero);
+}
+
+TEST_F(MercenaryPanel, TheMercenarysStatsMatchAFreshBuild) {
+    EnterWithMercenary(Json::array({Item(1, 5, 9)}), Json::object(), {{"1", Item(10, 2, 4)}});
+    Click("Panels/Mercenary/HeroEquip/Eq1");
+    Click("Panels/Mercenary/EquipContent/Bottom/He");
+    Click("Panels/Mercenary/HeroEquip/Eq1");
+    Click("Panels/Mercenary/Equips/Knapsacks/1");
+    Click("Panels/Mercenary/EquipContent/Bottom/Hero");
+    EXPECT_EQ(MercenaryWorn(), (Json{{"1", Item(1, 5, 9)}}));
+    const Block worn = MercenaryEquipment();
+    Controller().GameOver(AttRun::kSwitched, 0, 0);
+    Run(1.1);
+    EXPECT_EQ(MercenaryEquipment(), worn);
+    EXPECT_EQ(Equipment(), (Block{0, 0, 0}));
 }
 
 }  // namespace

@@ -8,6 +8,7 @@ CELL = (76, 76)
 # Roles of the equipment buttons and of the character panel's, as their headers name them.
 SHOW, ASK_TO_SELL, WEAR, TAKE_OFF, SELL, STRENGTHEN_PANEL, LOCK, BREAKTHROUGH_PANEL = 1, 2, 3, 4, 5, 7, 8, 16
 BAG_PREVIOUS, BAG_NEXT = 18, 19
+BOSS_CATALOGUE, CATALOGUE_PREVIOUS, CATALOGUE_NEXT, CATALOGUE_ENTRY = 9, 10, 11, 12
 OPEN_CHARACTER, SHOW_SLOT = 1, 6
 RESUMES_BATTLE = 1
 
@@ -57,30 +58,92 @@ def item_detail(at=(0, 0)):
     )
 
 
+def tooltip(slot_line=True):
+    """The detail of an item that is only looked at: picture, name, slot line, stats, description and set.
+
+    A result row's entry names the kind of drop where an item names its slot, so that panel has no slot line.
+    """
+    return panel(
+        "EquipContent",
+        node("Top", node("Left", image("EquipImg", None, size=(84, 84)), at=(-160, 0)), label("Name", font=28, style=LEFT, size=(280, 40), at=(70, 18)),
+             *([label("Lv", font=22, style=LEFT, size=(280, 32), at=(70, -22))] if slot_line else []), at=(0, 190)),
+        layout("Center", "vertical", spacing=(0, 2), size=(440, 170), at=(0, 50)),
+        label("Describe", font=20, style=TOP_LEFT, size=(440, 80), at=(0, -80)),
+        layout("Tz", "vertical", spacing=(0, 2), size=(440, 110), at=(0, -180)),
+        close((212, 212)),
+        color=INSET, size=(480, 480), active=False,
+    )
+
+
+def boss_catalogue():
+    """What the current boss can drop, ten a page, with the detail of one entry."""
+    pager = node(
+        "Page",
+        button("Previous", "<", component("Equip", type=CATALOGUE_PREVIOUS), color=SECONDARY, size=(64, 56), at=(-120, 0)),
+        label("Num", "1/1"),
+        button("Next", ">", component("Equip", type=CATALOGUE_NEXT), color=SECONDARY, size=(64, 56), at=(120, 0)),
+        at=(0, -250),
+    )
+    return panel(
+        "BossEquip",
+        label("Heading", "首领掉落", font=36, color=GOLD, at=(0, 250)),
+        layout("Equips", "vertical", spacing=(0, 4), size=(520, 420), at=(0, 0)),
+        pager,
+        button("Close", "×", component("Close", type=RESUMES_BATTLE), color=SECONDARY, size=(64, 64), font=40,
+               at=(246, 256)),
+        tooltip(),
+        size=(580, 600), active=False,
+    )
+
+
+def bag_list(at):
+    return layout("Knapsacks", "grid", spacing=(6, 6), size=(500 + 40, 500), at=at)
+
+
+def bag_pager(at):
+    """The page buttons and label beside a bag list, in the list's parent."""
+    return node(
+        "KnapsackPage",
+        button("Previous", "<", component("Equip", type=BAG_PREVIOUS), color=SECONDARY, size=(64, 56), at=(-120, 0)),
+        label("Num", "1/1"),
+        button("Next", ">", component("Equip", type=BAG_NEXT), color=SECONDARY, size=(64, 56), at=(120, 0)),
+        at=at,
+    )
+
+
+def mercenary_bag():
+    """A mercenary's bag list "Equips", which its empty slot cells open for their slot."""
+    return panel(
+        "Equips",
+        label("Heading", "选择装备", font=30, color=GOLD, at=(0, 300)),
+        bag_list(at=(0, 20)),
+        bag_pager(at=(0, -300)),
+        close((300, 330)),
+        size=(600, 720), active=False,
+    )
+
+
+def slot_cells(at):
+    """The nine slot cells "HeroEquip/Eq1".."Eq9" of a unit, three by three."""
+    return node("HeroEquip", *(item_cell(f"Eq{n}", at=(-90 + 90 * ((n - 1) % 3), 90 - 90 * ((n - 1) // 3)))
+                               for n in range(1, SLOTS + 1)), at=at)
+
+
 def character_panel():
-    slots = node("HeroEquip", *(item_cell(f"Eq{n}", at=(-90 + 90 * ((n - 1) % 3), 90 - 90 * ((n - 1) // 3)))
-                                for n in range(1, SLOTS + 1)), at=(-170, 380))
     tabs = node("knapsackBtn", *(image(f"Img{n}", "Img/Ui/panel", component("Button"),
                                        component("UserPanel", type=SHOW_SLOT, num=n),
                                        image("Bg", "Img/Bg/EquipBg/Blue", size=(64, 48)),
                                        image("Icon", f"Img/Bg/Equip/{n}", size=(40, 40)),
                                        size=(68, 52), at=(-296 + 74 * (n - 1), 0)) for n in range(1, SLOTS + 1)),
                 at=(0, 180))
-    pager = node(
-        "KnapsackPage",
-        button("Previous", "<", component("Equip", type=BAG_PREVIOUS), color=SECONDARY, size=(64, 56), at=(-120, 0)),
-        label("Num", "1/1"),
-        button("Next", ">", component("Equip", type=BAG_NEXT), color=SECONDARY, size=(64, 56), at=(120, 0)),
-        at=(0, -440),
-    )
     return panel(
         "Equip",
         label("Heading", "角色", font=36, color=GOLD, at=(0, 570)),
-        slots,
+        slot_cells(at=(-170, 380)),
         label("Text3", font=20, style=TOP_LEFT, size=(300, 240), at=(160, 380)),
         tabs,
-        layout("Knapsacks", "grid", spacing=(6, 6), size=(500 + 40, 500), at=(0, -110)),
-        pager,
+        bag_list(at=(0, -110)),
+        bag_pager(at=(0, -440)),
         button("Close", "×", component("Close", type=RESUMES_BATTLE), color=SECONDARY, size=(64, 64), font=40,
                at=(310, 580)),
         item_detail(),
@@ -95,5 +158,12 @@ def opener():
 def templates():
     return {
         "Att/Knapsack": item_cell("Knapsack", SHOW, component("DelTransform")),
+        "Att/BossEquip": image(
+            "BossEquip", "Img/Ui/panel", component("Button"), component("Equip", type=CATALOGUE_ENTRY),
+            component("DelTransform"),
+            node("Left", image("EquipImg", None, size=(36, 36)), at=(-220, 0)),
+            label("Text", font=24, style=LEFT, size=(420, 38), at=(20, 0)),
+            color=INSET, size=(500, 38),
+        ),
         "Att/EquipText": label("EquipText", "", component("DelTransform"), font=22, style=LEFT, size=(440, 30)),
     }

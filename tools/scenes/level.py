@@ -83,8 +83,8 @@ def side_bars(name, x):
     return canvas(name, column, size=(180, 200), at=(x / PIXELS_PER_UNIT, 300 / PIXELS_PER_UNIT))
 
 
-def chip(name, text, **keys):
-    return image(name, "Img/Ui/panel", label("Text", text, font=22), color="#000000A0", size=(130, 40), **keys)
+def chip(name, text, *parts, **keys):
+    return image(name, "Img/Ui/panel", label("Text", text, font=22), *parts, color="#000000A0", size=(130, 40), **keys)
 
 
 def boss_bar():
@@ -99,7 +99,8 @@ def boss_bar():
         bar("Red", INSET, bar("Image", LIFE, size=width), label("Num", font=22, style=OUTLINED), size=width, at=(0, 454)),
         stat("Att", "攻击", -150),
         stat("Def", "防御", 50),
-        chip("BossEquip", "首领掉落", at=(280, 454), active=False),
+        chip("BossEquip", "首领掉落", component("Button"), component("Equip", type=equipment.BOSS_CATALOGUE),
+             at=(280, 454), active=False),
         chip("SecretTrait", "秘境词缀", at=(-280, 454), active=False),
         active=False,
     )
@@ -159,13 +160,10 @@ def potion_slot(name, x):
     )
 
 
-def item_detail():
-    return panel("EquipContent", layout("Center", "vertical", size=(440, 400)), color=INSET, size=(480, 440), active=False)
-
-
 def panels():
     material_detail = panel(
         "Knapsack", label("Name", color=GOLD, at=(0, 70)), label("Describe", style=TOP_LEFT, size=(440, 130), at=(0, -30)),
+        equipment.close((212, 82)),
         color=INSET, size=(480, 220), active=False,
     )
     result = panel(
@@ -173,22 +171,13 @@ def panels():
         label("Heading", "战斗胜利", font=44, color=GOLD, at=(0, 135)),
         layout("Center", "grid", scrolls=True, size=(520, 168), at=(0, 5)),
         button("Btn", "继续", component("GameOver", type=1), at=(0, -132)),
-        item_detail(),
+        equipment.tooltip(slot_line=False),
         material_detail,
         color="#232838E8", size=(580, 380), at=(0, 200), active=False,
     )
-    catalogue = panel(
-        "BossEquip",
-        label("Heading", "首领掉落", font=36, color=GOLD, at=(0, 250)),
-        layout("Equips", "grid", size=(520, 400)),
-        node("Page", label("Num", "1/1"), at=(0, -250)),
-        button("Close", "×", component("Close", type=RESUMES_BATTLE), color=SECONDARY, size=(64, 64), font=40, at=(246, 256)),
-        item_detail(),
-        size=(580, 600), active=False,
-    )
     # Floating numbers move in world units, so their parent undoes the canvas's scale.
     return canvas(
-        "Panels", node("AttText", scale=(PIXELS_PER_UNIT,) * 2), result, catalogue, ad_panel(),
+        "Panels", node("AttText", scale=(PIXELS_PER_UNIT,) * 2), result, equipment.boss_catalogue(), ad_panel(),
         equipment.character_panel(), prompt("Prompt"),
     )
 
