@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <charconv>
 
 #include "battle/AttRun.h"
 #include "battle/AttText.h"
@@ -302,7 +303,14 @@ int64_t Attribute::Reduction(int64_t att_num, int att_type) const {
 }
 
 Buff* Attribute::FindBuff(int id) const {
-    const GameObject* buff = Object().Require("Buffs").Child(Buff::ObjectName(id));
+    GameObject* row = buffs_;
+    if (!row || row->IsDestroyed() || row->Parent() != &Object()) buffs_ = row = &Object().Require("Buffs");
+    if (row->ChildCount() == 0) return nullptr;
+    // The icon's name, built on the stack for the same reason.
+    std::array<char, Buff::kNamePrefix.size() + 11> name;
+    char* end = std::ranges::copy(Buff::kNamePrefix, name.begin()).out;
+    end = std::to_chars(end, name.data() + name.size(), id).ptr;
+    const GameObject* buff = row->Child({name.data(), end});
     return buff ? buff->Get<Buff>() : nullptr;
 }
 

@@ -99,4 +99,6 @@ private:
     Image* MainSprite() const;
 
     int run_number_ = 0;
+    // The row of buff icons, kept because the rules look for buffs many times a frame.
+    mutable Ref<GameObject> buffs_;
 };

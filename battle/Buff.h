@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/core/GameObject.h"
@@ -61,7 +62,8 @@ public:
     };
     static std::vector<Key> KnownEffects();
 
-    static std::string ObjectName(int id) { return "buff" + std::to_string(id); }
+    static constexpr std::string_view kNamePrefix = "buff";
+    static std::string ObjectName(int id) { return std::string(kNamePrefix) + std::to_string(id); }
 
     // Gives the unit the buff with one stack or, when it has it already, one more up to the limit.
     static Buff& Stack(BuffOrder order, int64_t limit = INT64_MAX);

@@ -12,17 +12,25 @@ void BackGround::Load(Fields& fields) {
 }
 
 void BackGround::Update(float dt) {
-    const auto scroll = [dt](GameObject* layer, int depth) {
-        if (!layer) return;
+    if (bgType != 1 && bgType != 2) return;
+    // Looking the layers up by name each frame cost more than the rest of a quiet frame.
+    const int theme = bgType == 1 ? 0 : type;
+    if (theme != layersTheme_ || bg.Get() != layersParent_) {
+        layers_ = {};
+        layersTheme_ = theme;
+        layersParent_ = bg.Get();
+    }
+    const int count = bgType == 1 ? 2 : kLayers;
+    for (int depth = 1; depth <= count; ++depth) {
+        Ref<GameObject>& kept = layers_[depth - 1];
+        GameObject* layer = kept;
+        if (!layer || layer->IsDestroyed() || layer->Parent() != layersParent_) {
+            kept = layer = bgType == 1 ? bg->Child("Bg" + std::to_string(depth)) : Layer(type, depth);
+        }
+        if (!layer) continue;
         // Wrapped, or the steps would vanish in a large float after days of idling.
         float& offset = layer->Require<Image>().offsetX;
         offset = std::fmod(offset + static_cast<float>(depth) * 0.01f * dt, 1.f);
-    };
-    if (bgType == 1) {
-        scroll(bg->Child("Bg1"), 1);
-        scroll(bg->Child("Bg2"), 2);
-    } else if (bgType == 2) {
-        for (int i = 1; i <= kLayers; ++i) scroll(Layer(type, i), i);
     }
 }
 

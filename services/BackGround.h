@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <string>
 
 #include "platform/core/GameObject.h"
@@ -24,4 +25,10 @@ public:
     int type = 1;
     // 1: the two fixed layers "Bg1" and "Bg2". 2: four layers for each theme.
     int bgType = 0;
+
+private:
+    // The scrolling layers, kept from frame to frame, and the theme and parent they were found for.
+    std::array<Ref<GameObject>, kLayers> layers_;
+    int layersTheme_ = -1;
+    const GameObject* layersParent_ = nullptr;
 };

@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "platform/core/Engine.h"
+#include "platform/io/Text.h"
 
 void GameObject::SetActive(bool active) {
     activeSelf_ = active;
@@ -41,7 +42,7 @@ int GameObject::ChildCount() const {
 
 GameObject* GameObject::Child(std::string_view childName) const {
     for (const auto& child : children_) {
-        if (child->name == childName && !child->destroyed_) return child.get();
+        if (text::SameName(child->name, childName) && !child->destroyed_) return child.get();
     }
     return nullptr;
 }

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "platform/io/Numbers.h"
+#include "platform/io/Text.h"
 
 namespace json {
 namespace {
@@ -74,7 +75,7 @@ Json FromFloat(float value) {
 const Json& Get(const Json& object, std::string_view key) {
     if (!object.is_object()) return kNull;
     for (const auto& [name, value] : object.get_ref<const Json::object_t&>()) {
-        if (name == key) return value;
+        if (text::SameName(name, key)) return value;
     }
     return kNull;
 }
