@@ -30,6 +30,7 @@ void Enemy::Recycle() {
     AttRun::DestroyAll<Buff, AnimDie, Anim, Projectile>(Object());
     ResetStats();
     static_cast<EnemyState&>(*this) = EnemyState();
+    ++lives_;
 }
 
 void Enemy::InitializationGo(const Json& enemyjob, int level) {
@@ -83,13 +84,11 @@ HitResult Enemy::OrdinaryAtt(int num, const std::string& anim, int attType, User
 
 void Enemy::EnemyFireGo(int id, const Json& skill, int fire_type, int gotype, float top) {
     if (users.empty()) return;
-    GameObject& object = Tool::LoadByName(json::Text(skill, "anim"), users.front()->Object());
-    object.Move({0, top});
-    EnemyFire& fire = object.Require<EnemyFire>();
+    EnemyFire& fire = EnemyFire::Make(json::Text(skill, "anim"), users.front()->Object(), *this);
+    fire.Object().Move({0, top});
     fire.type = gotype;
     fire.overTimeDec = 1.2f;
-    fire.fire_enemy = this;
-    fire.att = ClampToInt32(Percent(Attack(), json::Int(skill, "att")));
+    fire.att = Percent(Attack(), json::Int(skill, "att"));
     fire.buff_id = id;
     fire.fire_type = fire_type;
     fire.isGo = 1;

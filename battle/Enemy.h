@@ -49,9 +49,16 @@ public:
     // A hit of `num` percent of attack on `us`, or else on GetUser. The result is before defences.
     HitResult OrdinaryAtt(int num, const std::string& anim, int attType, User* us = nullptr);
     void EnemyFireGo(int id, const Json& skill, int fire_type, int gotype, float top);
+    // Active skills (EnemySkills.cpp): the first ready one fires, at most one in 1.5 s of battle.
+    void ActiveSkills();
+    // The monster that skill "61" summons, with these "att", "def" and "life" and that look.
+    void CallAdd(const Json& call_attribute, const std::string& ico);
     void Treatment(int64_t life_num, const std::string& animname = "");
     // Whether shots and areas may still hit it: not back in its pool, gone or dying.
     bool IsTarget() const { return Object().IsActive() && !Object().IsDestroyed() && life > 0; }
+    // Counts the lives of this object, which a pooled monster has many of, so that what a monster
+    // left behind can tell whether it is still the one that made it.
+    int Lives() const { return lives_; }
 
     // Damage taken and death (EnemyInjury.cpp). Injury returns the damage dealt; without an
     // attacker `use` the monster does not react.
@@ -60,8 +67,7 @@ public:
     void GameOver();
 
 private:
-    // TODO(monster skills): fire the first ready skill.
-    void ActiveSkills() {}
+    void UseSkill(int id, const Json& skill);
     void RunTimers(float dt);
     void Fight(float dt);
     void OrdinaryAttack();
@@ -80,4 +86,5 @@ private:
     void LeaveField();
 
     bool retaliating_ = false;
+    int lives_ = 0;
 };

@@ -4,8 +4,10 @@
 #include <initializer_list>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "battle/BattleTypes.h"
+#include "platform/core/Ref.h"
 #include "platform/io/Json.h"
 
 class Buff;
@@ -79,15 +81,21 @@ public:
     // TODO(summons): what a skill does to the hero's pet.
     static void PetSkill(User& /*user*/, const Json& /*SkillJob*/, int /*id*/, int /*max_num*/) {}
 
-    // TODO(monster skills): sort a monster's skills into its active and passive maps.
-    static void EnemySkillsave(const Json& /*skills*/, Enemy& /*enemy*/) {}
+    // A monster's skills at its spawn (StaticSkillEnemy.cpp): the active ones go into its
+    // `active_skills`, ready at once, and the passive ones take effect. Ids without a record are
+    // skipped.
+    static void EnemySkillsave(const Json& skills, Enemy& enemy);
+    static void EnemyPassiveSkill(const Json& skillJob, Enemy& enemy);
 
     // Buffs (StaticSkillBuffs.cpp). A lengthened buff never runs longer than its full duration from now.
     static void AddBuffTime(Buff& bf, int timenum);
-    // TODO(monster skills and freeze): the strongest freeze, its blue tint and its speed once
-    // another ends. For now a frozen unit moves at the one frozen speed.
+    // Freezes (StaticSkillEnemy.cpp): a frozen unit is tinted blue and its animation slowed until
+    // its last freeze ends. GetBuffFreeze is the strongest of the list's strengths and `spe_att`,
+    // in whole numbers; without `spe_att`, 0 for an empty list.
     static void IceBuff(Buff& buff, int spe_att);
     static void IceDie(Buff& buff);
+    static float GetBuffFreeze(const std::vector<Ref<Buff>>& freeze, int spe_att);
+    static float GetBuffFreeze(const std::vector<Ref<Buff>>& freeze);
 
     // Equipment drops (StaticSkillDrops.cpp). GetEquip rolls a new item of level `lv_num` into
     // the bag; type 3 is a boss's drop. GetQuality rolls a quality within the bounds, the lower

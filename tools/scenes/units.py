@@ -21,6 +21,11 @@ HERO_SHOTS = {"att6": "#BC6194", "att11": "#FFFFFF", "att24": "#FBFFB3", "att26"
 # Areas that stay where they were placed.
 HERO_AREAS = {"att4": "#FFE680", "att5": "#FBFFB3", "att7": "#9FC8FF", "att21": "#C8762C"}
 AREA_REACH = (1.6, 1.2)
+# Monster bolts fly through the friendly units and end with their clip; blasts stay where they
+# appear. The frost blast names the freeze its hits put on.
+ENEMY_BOLTS = {"att2": "#C8762C", "att3": "#7A3C9C"}
+ENEMY_BLASTS = {"att1": ("#9FC8FF", {"buff_id": 1}), "att4": ("#FF5B00", {})}
+ENEMY_BOLT_SECONDS = 1.5
 
 
 def unit(kind, tag, bar_color, *parts, growth=1, **fields):
@@ -72,6 +77,16 @@ def projectile(sheet, color, reach=(0.6, 0.6)):
                  look={"index": 0}, size=(0.6, 0.6))
 
 
+def enemy_fire(sheet, color, reach=(0.6, 0.6), *, seconds=None, **fields):
+    """Made at a friendly unit's feet, as its child; a bolt ends with its clip of `seconds`."""
+    ending = [] if seconds is None else [
+        component("Anim"),
+        component("Animator", clips=[{"duration": seconds, "events": [{"time": seconds, "name": "delete"}]}]),
+    ]
+    return image("EnemyFire", f"Img/Effect/{sheet}", component("EnemyFire", **fields), component("Trigger2D", size=reach),
+                 *ending, color=color, look={"index": 0}, size=(0.6, 0.6))
+
+
 def buff():
     size = (0.24, 0.24)
     return image(
@@ -103,4 +118,8 @@ def templates():
         **{f"Anim/Fire/UserFire/{name}": projectile("burst", color, AREA_REACH) for name, color in HERO_AREAS.items()},
         # What an absorbing shield lets go when it ends.
         "Anim/Fire/UserFire/att20": projectile("burst", "#FFE680"),
+        **{f"Anim/Fire/EnemyFire/{name}": enemy_fire("bolt", color, seconds=ENEMY_BOLT_SECONDS)
+           for name, color in ENEMY_BOLTS.items()},
+        **{f"Anim/Fire/EnemyFire/{name}": enemy_fire("burst", color, AREA_REACH, **fields)
+           for name, (color, fields) in ENEMY_BLASTS.items()},
     }
