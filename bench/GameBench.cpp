@@ -9,11 +9,13 @@
 #include "battle/AttRun.h"
 #include "battle/Buff.h"
 #include "battle/Enemy.h"
+#include "battle/EnemyFire.h"
 #include "battle/EnemyPool.h"
 #include "battle/Fire.h"
 #include "battle/StaticSkill.h"
 #include "battle/TopText.h"
 #include "battle/User.h"
+#include "platform/anim/Animator.h"
 #include "platform/backend/headless/Headless.h"
 #include "platform/ui/Image.h"
 #include "services/AccountSave.h"
@@ -309,6 +311,30 @@ void BattleFrameWithShotsAndAreas(benchmark::State& state) {
     state.counters["shots"] = static_cast<double>(layer.GetAllInChildren<Fire>().size());
 }
 BENCHMARK(BattleFrameWithShotsAndAreas)->Unit(benchmark::kMicrosecond);
+
+// Target: under 20 µs. Every monster has three active skills, a hit, a freeze and a lightning
+// strike, and ten bolts of theirs fly slowly through the friendly units without ending.
+void BattleFrameWithMonsterSkills(benchmark::State& state) {
+    Game game;
+    StartEndlessFight(game);
+    const Json skills = Json::array({4, 7, 14});
+    for (Enemy* monster : game.engine.Root().GetAllInChildren<Enemy>()) StaticSkill::EnemySkillsave(skills, *monster);
+    Enemy& maker = game.engine.Root().RequireInChildren<Enemy>();
+    User& hero = *AttRun::Instance->hreo;
+    for (int i = 0; i < 10; ++i) {
+        EnemyFire& bolt = EnemyFire::Make("Anim/Fire/EnemyFire/att2", hero.Object(), maker);
+        bolt.Object().Require<Animator>().speed = 0;
+        bolt.type = Projectile::kPiercingShot;
+        bolt.spe = 0.001f;
+        bolt.att = 1;
+        bolt.buff_id = 33;
+        bolt.isGo = 1;
+    }
+    game.Run(1);
+    for (auto _ : state) game.engine.Step(Headless::kStep);
+    state.counters["bolts"] = static_cast<double>(game.engine.Root().GetAllInChildren<EnemyFire>().size());
+}
+BENCHMARK(BattleFrameWithMonsterSkills)->Unit(benchmark::kMicrosecond);
 
 // Targets: at least 10,000 times real time with an empty bag, and 1,000 times with a bag of
 // so many items.
