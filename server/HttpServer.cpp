@@ -227,7 +227,7 @@ void HttpServer::Serve(std::shared_ptr<Connection> connection) {
         if (closed) return;
         // A client that goes on at once is answered without a round through the reception.
     } while (reception_->AwaitNextHead(*connection, kFollowUpWait));
-    reception_->Admit(std::move(connection));
+    reception_->Return(std::move(connection));
 }
 
 bool HttpServer::IsRunning() const {

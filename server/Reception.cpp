@@ -53,8 +53,12 @@ void Reception::Admit(std::shared_ptr<Connection> connection) {
     Add({std::move(connection)});
 }
 
+void Reception::Return(std::shared_ptr<Connection> connection) {
+    Add({std::move(connection), Arrived::Answered});
+}
+
 void Reception::Dismiss(std::shared_ptr<Connection> connection) {
-    Add({std::move(connection), true});
+    Add({std::move(connection), Arrived::Dismissed});
 }
 
 void Reception::Add(Arrival arrival) {
@@ -112,10 +116,10 @@ void Reception::TakeArrivals(Clock::time_point now) {
         const std::scoped_lock lock(mutex_);
         arrived.swap(arrivals_);
     }
-    for (auto& [connection, dismissed] : arrived) {
+    for (auto& [connection, as] : arrived) {
         Guest& guest = guests_.emplace_back(Guest{.connection = std::move(connection)});
-        guest.deadline = now + kIdleTimeout;
-        if (dismissed) {
+        guest.deadline = now + (as == Arrived::New ? kFirstRequestTimeout : kIdleTimeout);
+        if (as == Arrived::Dismissed) {
             // How much of the body is left is not known.
             Linger(guest, now, kLingerBodyBytes);
         } else if (!guest.connection->Received().empty()) {

@@ -26,6 +26,9 @@ public:
 
     // How long a connection may wait for its next request.
     static constexpr auto kIdleTimeout = std::chrono::seconds(2);
+    // How long a new connection may wait for its first: a client may connect at the start of a long
+    // frame and send only at its end. A silent connection holds no worker meanwhile.
+    static constexpr auto kFirstRequestTimeout = std::chrono::seconds(10);
     // A refused client gets this long, and this much more to send, to read its reply before the
     // connection is closed under it; a body it has announced may be sent whole up to a larger bound.
     static constexpr auto kLingerTime = std::chrono::seconds(1);
@@ -38,6 +41,8 @@ public:
 
     // From any thread. The reception closes the connection when it is stopping.
     void Admit(std::shared_ptr<Connection> connection);
+    // For a worker that has answered a connection's request: it waits here for the next one.
+    void Return(std::shared_ptr<Connection> connection);
     // For a connection whose reply has been written but whose request was not read to its end: closes
     // it once the client has had the time to read the reply, as for a refusal here.
     void Dismiss(std::shared_ptr<Connection> connection);
@@ -78,9 +83,10 @@ private:
     const int wake_;  // an eventfd
 
     std::mutex mutex_;
+    enum class Arrived { New, Answered, Dismissed };
     struct Arrival {
         std::shared_ptr<Connection> connection;
-        bool dismissed = false;
+        Arrived as = Arrived::New;
     };
     void Add(Arrival arrival);
 

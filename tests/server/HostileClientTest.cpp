@@ -10,8 +10,10 @@
 #include <chrono>
 #include <ctime>
 #include <string>
+#include <thread>
 #include <vector>
 
+#include "server/Reception.h"
 #include "tests/server/RawClient.h"
 #include "tests/support/LocalServer.h"
 
@@ -133,6 +135,22 @@ TEST(HostileClientTest, APostWithoutABodyIsAnEmptyForm) {
         EXPECT_THAT(reply, EndsWith("\r\n\r\n1.01_0"));
         EXPECT_LT(Clock::now() - start, 1s);
     }
+}
+
+// A game connects at the start of a long frame and sends at its end; between requests a
+// connection is let go sooner.
+TEST(HostileClientTest, ANewConnectionWaitsLongerForItsFirstRequestThanForItsNext) {
+    const LocalServer server;
+    constexpr auto kPastIdle = Reception::kIdleTimeout + 500ms;
+    static_assert(kPastIdle < Reception::kFirstRequestTimeout);
+    const std::string request = std::string(kVersionHead) + "\r\n";
+    RawClient client(server.Url());
+    std::this_thread::sleep_for(kPastIdle);
+    ASSERT_TRUE(client.Send(request));
+    EXPECT_THAT(client.Read(), EndsWith("1.01_0"));
+
+    std::this_thread::sleep_for(kPastIdle);
+    EXPECT_TRUE(client.IsClosed());
 }
 
 TEST(HostileClientTest, AnAnnouncedBodyOverTheCapIsRefusedUnread) {

@@ -54,6 +54,22 @@ TEST(LoadTest, GuessingOneAccountDoesNotHoldUpAnother) {
             .Post("/api/approve/kxzc", Params{{"username", name}, {"password", kPassword}});
     }
 
+    // Bobby's login with nobody guessing: what a hash costs on this machine as it is loaded now.
+    const auto medianLogIn = [&] {
+        std::vector<Clock::duration> waits;
+        for (int i = 0; i < 5; ++i) {
+            std::this_thread::sleep_for(100ms);
+            httplib::Client bobby(server.Url());
+            const auto start = Clock::now();
+            EXPECT_THAT(logIn(bobby, "bobby", kPassword), StartsWith("2|"));
+            waits.push_back(Clock::now() - start);
+        }
+        // The median leaves out the machine's hiccups.
+        std::ranges::sort(waits);
+        return waits[waits.size() / 2];
+    };
+    const auto alone = medianLogIn();
+
     // 32 threads guess at alice's password, each 50 times a second at most, for 5 s at most.
     std::atomic<bool> guessing = true;
     std::vector<std::future<int>> guessers;
@@ -69,17 +85,9 @@ TEST(LoadTest, GuessingOneAccountDoesNotHoldUpAnother) {
             return guesses;
         }));
     }
-    // Hashes queued before it would delay every login; the median leaves out the machine's hiccups.
-    std::vector<Clock::duration> waits;
-    for (int i = 0; i < 5; ++i) {
-        std::this_thread::sleep_for(100ms);
-        httplib::Client bobby(server.Url());
-        const auto start = Clock::now();
-        EXPECT_THAT(logIn(bobby, "bobby", kPassword), StartsWith("2|"));
-        waits.push_back(Clock::now() - start);
-    }
-    std::ranges::sort(waits);
-    EXPECT_LT(waits[waits.size() / 2], 300ms);
+    // Hashes queued before bobby's would delay his login by many hashes; a loaded machine slows
+    // both measurements alike.
+    EXPECT_LT(medianLogIn(), std::max<Clock::duration>(300ms, 3 * alone));
     guessing = false;
     for (auto& guesser : guessers) EXPECT_GT(guesser.get(), 0);
 }
