@@ -703,6 +703,30 @@ TEST_F(MonsterSkillsFreeze, AUnitThawsOnlyWhenItsLastFreezeEnds) {
     EXPECT_EQ(Mercenary().spe_att, attackSpeed) << "the freeze leaves attack speed alone";
 }
 
+TEST_F(MonsterSkillsFreeze, PartedFriendsAreTintedPartByPartAndPartedMonstersNotAtAll) {
+    constexpr Color kBlue{0, 0, 1, 1};
+    GameObject& body = Mercenary().anim->Object().AddChild("Body");
+    const Image& torso = body.Add<Image>();
+    const Image& head = body.AddChild("Head").Add<Image>();
+    Enemy& monster = Monster();
+    GameObject& monsterBody = monster.anim->Object().AddChild("Body");
+    const Image& monsterTorso = monsterBody.Add<Image>();
+
+    Buff& freeze = Freeze(50);
+    Buff& chill = Tool::AddBuff({.bufftime = 3, .buffid = 25, .bufftrans = &monster.Object(), .type = BuffTarget::kEnemy});
+    EXPECT_EQ(torso.color, kBlue);
+    EXPECT_EQ(head.color, kBlue);
+    EXPECT_EQ(Tint(), kWhite) << "the look itself keeps its colour";
+    EXPECT_EQ(monster.anim->speed, 0.4f);
+    EXPECT_EQ(monsterTorso.color, kWhite);
+    EXPECT_EQ(monster.anim->Object().Require<Image>().color, kWhite);
+    freeze.Die();
+    chill.Die();
+    EXPECT_EQ(torso.color, kWhite);
+    EXPECT_EQ(head.color, kWhite);
+    EXPECT_EQ(monster.anim->speed, 1);
+}
+
 TEST_F(MonsterSkillsFreeze, StrengthsAreComparedTruncated) {
     EXPECT_EQ(StaticSkill::GetBuffFreeze({}), 0);
     EXPECT_EQ(StaticSkill::GetBuffFreeze({}, 50), 50);
