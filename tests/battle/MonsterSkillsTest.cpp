@@ -195,6 +195,15 @@ TEST_F(MonsterSkills, EachSkillHitsAndBuffsAsItsRowSays) {
         }
     }
 
+    // A hit rolls for a critical like an ordinary attack: 5 % chance, 150 % damage.
+    Clear();
+    Rolls(10001, {500, 499});
+    Fire(4);
+    EXPECT_EQ(Lost(Mercenary()), 1500) << "a roll of 500 is not under the chance";
+    Fire(4);
+    EXPECT_EQ(Lost(Mercenary()), 1500 + 2250);
+    EXPECT_EQ(LastNumber(), "<color=#FFFFFF>暴击-2250</color>");
+
     // The holy judgement heals a twentieth of maximum life under its own seal.
     Clear();
     Fire(70);
