@@ -1,5 +1,6 @@
 #pragma once
 
+#include <set>
 #include <string>
 
 #include "battle/BattleTypes.h"
@@ -58,6 +59,8 @@ public:
     void TransferSave(int transferType);
     void TransferSave(Json& user, const std::string& Id);
     void DrugAtt(int drug_id, AddType herotype);
+    // Gives the hero a public skill at that level, unless this run has given it already.
+    void GivePublicSkill(const Json& record, int lv);
 
     // Monsters (AttRunSpawn.cpp). ProducePool makes the next one after one of `type`, or ends a
     // dungeon chain or secret realm.
@@ -195,7 +198,7 @@ private:
     void BuildHero(Json& user);
     void UserIns(const Json& ins);
     static void CjbEquip(Json& user);
-    static void GetPublicSkills(const Json& public_skill);
+    void GetPublicSkills(const Json& public_skill);
     void DrugCreate(Json& user);
 
     void StartMode(Json& user);
@@ -214,4 +217,6 @@ private:
     static Routine ShowNotice(std::string textname, Color co, float delay);
 
     int run_number_ = 0;
+    // The public skills given to this run's hero: a second gift of a passive one would stack.
+    std::set<int> public_skills_given_;
 };

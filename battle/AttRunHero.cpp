@@ -98,6 +98,7 @@ void AttRun::CjbEquip(Json& user) {
 }
 
 void AttRun::GetPublicSkills(const Json& public_skill) {
+    public_skills_given_.clear();
     const Json owned = json::Get(AccountSave::Read(), "public_skill");
     const Json& skills = json::Get(Tool::Instance->userJob, "skill");
     for (const std::string& id : json::Keys(public_skill)) {
@@ -108,8 +109,13 @@ void AttRun::GetPublicSkills(const Json& public_skill) {
             Log::Info("the public skill " + id + " is unknown; it is left out");
             continue;
         }
-        StaticSkill::SaveSkill(record, json::Int(owned, id), 1);
+        GivePublicSkill(record, json::Int(owned, id));
     }
+}
+
+void AttRun::GivePublicSkill(const Json& record, int lv) {
+    if (!public_skills_given_.insert(json::Int(record, "id")).second) return;
+    StaticSkill::SaveSkill(record, lv, 1);
 }
 
 void AttRun::DrugCreate(Json& user) {

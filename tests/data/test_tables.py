@@ -143,6 +143,12 @@ class Tables(unittest.TestCase):
             row = SKILLS[str(skill)]
             self.assertTrue(row["type"] == 1 and row["target"] != 3 and "assassin" not in row, row)
 
+    def test_public_skills_are_active_and_have_a_price(self):
+        # A passive one would have no battle button to hide when the hero drops it.
+        for skill in USER["public_skill"]:
+            row = SKILLS[str(skill)]
+            self.assertTrue(row["type"] == 1 and row["masonry"] > 0, row)
+
     def test_a_skill_that_levels_shows_its_value(self):
         for skill in [*SKILLS.values(), *MERCENARY["skill"].values()]:
             self.assertTrue(skill["max_lv"] == 1 or "A" in skill["describe"], skill)

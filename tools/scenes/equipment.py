@@ -1,5 +1,6 @@
 """The character panel with the hero's slots and bag, and the item detail that other panels reuse."""
 
+from . import skill_panel
 from .nodes import GOLD, INSET, LEFT, SECONDARY, TOP_LEFT, button, component, image, label, layout, node, panel
 
 SLOTS = 9
@@ -144,9 +145,12 @@ def character_panel():
         tabs,
         bag_list(at=(0, -110)),
         bag_pager(at=(0, -440)),
+        # Below the top bar, which covers the panel's top edge.
         button("Close", "×", component("Close", type=RESUMES_BATTLE), color=SECONDARY, size=(64, 64), font=40,
-               at=(310, 580)),
+               at=(310, 520)),
         item_detail(),
+        skill_panel.career_opener(),
+        skill_panel.career_page(),
         size=(700, 1220), active=False,
     )
 

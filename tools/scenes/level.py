@@ -1,6 +1,6 @@
 """The "Level" scene, with the templates of its lists and notices."""
 
-from . import equipment
+from . import equipment, public_skills, skill_panel
 from .nodes import (
     FRIENDLY, GOLD, INSET, LEFT, LIFE, MUTED, OUTLINED, PANEL, PIXELS_PER_UNIT, SCREEN, SECONDARY, SHIELD, TOP_LEFT,
     bar, button, canvas, component, counter, image, label, layout, node, overlay, panel, prompt,
@@ -140,6 +140,8 @@ def bottom():
              layout("Skills", "grid", size=(672, 150), at=(0, -432))),
         button("Gd", "留在此关", component("UserPanel", type=TOGGLE_STAY), size=(216, 76), at=(238, -578)),
         equipment.opener(),
+        skill_panel.skill_opener(),
+        public_skills.level_opener(),
         node(
             "Btn",
             button("GoHome", "保存并返回", component("Dungeons", type=SAVE_AND_GO_HOME), color=SECONDARY, size=(216, 76), at=(-238, -578)),
@@ -178,7 +180,8 @@ def panels():
     # Floating numbers move in world units, so their parent undoes the canvas's scale.
     return canvas(
         "Panels", node("AttText", scale=(PIXELS_PER_UNIT,) * 2), result, equipment.boss_catalogue(), ad_panel(),
-        equipment.character_panel(), prompt("Prompt"),
+        equipment.character_panel(), skill_panel.skill_panel(),
+        public_skills.user_menu(), public_skills.carry_panel(), prompt("Prompt"),
     )
 
 

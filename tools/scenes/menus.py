@@ -1,5 +1,6 @@
 """The boot scene and "Home", with their row templates."""
 
+from . import public_skills
 from .nodes import (
     GOLD, INSET, LEFT, MUTED, OUTLINED, SCREEN, SECONDARY, TOP_LEFT,
     button, canvas, component, counter, image, label, layout, node, overlay, panel, prompt,
@@ -67,6 +68,8 @@ def home():
         points_panel(),
         stunt_panel(),
         roster_panel(),
+        public_skills.skills_panel(),
+        public_skills.talents_panel(),
         node("Login", template="Home/Login"),
         prompt("Prompt"),
     )
@@ -80,6 +83,7 @@ def start_menu():
         button("Load", "选择角色", hero(OPEN_ROSTER), size=wide, font=36, at=(0, -176)),
         button("Upload", "上传存档", component("MenuButton", type=UPLOAD), color=SECONDARY, size=(192, 76), at=(-104, -290)),
         button("Account", "账号", component("MenuButton", type=OPEN_LOGIN), color=SECONDARY, size=(192, 76), at=(104, -290)),
+        *public_skills.home_openers(),
     ))
 
 
