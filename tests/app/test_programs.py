@@ -146,6 +146,16 @@ class Programs(unittest.TestCase):
         self.assertRegex(summary, r"1200 frames, .* ending in scene Level")
         self.assertEqual(picture.read_bytes()[:4], b"\x89PNG")
 
+    def test_a_hero_learns_a_skill_switches_it_to_cast_itself_and_carries_public_skills(self):
+        self.play("--script", TOOLS / "scripts/new-hero.txt")
+        self.play("--scene", "Level", "--seconds", "30", "--script", TOOLS / "scripts/skills.txt")
+        self.play("--scene", "Home", "--seconds", "10", "--script", TOOLS / "scripts/talents.txt")
+        hero = self.device_hero()
+        self.assertEqual(hero["skill"], {"1": 1})
+        self.assertEqual(json.loads(self.query("prefs.sqlite", "SELECT value FROM prefs WHERE key = 'automatic'")[0]),
+                         {"1": 1})
+        self.assertEqual(set(hero["public_skill"]), {"1001", "1016"})
+
     def store(self, key, document):
         with contextlib.closing(sqlite3.connect(self.data / "prefs.sqlite")) as database, database:
             database.execute("UPDATE prefs SET value = ? WHERE key = ?", (json.dumps(document, ensure_ascii=False), key))
