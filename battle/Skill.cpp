@@ -1,6 +1,8 @@
 #include "battle/Skill.h"
 
 #include <algorithm>
+#include <array>
+#include <charconv>
 #include <string_view>
 
 #include "battle/AttRun.h"
@@ -130,7 +132,11 @@ void Skill::Update(float dt) {
     // Never below 0, so that the first shot of the next volley also waits its whole step.
     if (toptextsop > 0) toptextsop = std::max(toptextsop - dt, 0.0f);
     const int cost = GetNeng();
-    costText_->text = cost > 0 ? std::to_string(cost) : "";
+    // Into the label's own storage: every button does this every frame.
+    std::array<char, 12> digits;
+    char* end =
+        cost > 0 ? std::to_chars(digits.data(), digits.data() + digits.size(), cost).ptr : digits.data();
+    costText_->text.assign(digits.data(), end);
     if (!IsReady()) {
         const float seconds = GetCoolingTime();
         timage->SetFill(timage->Fill() - dt / seconds * static_cast<float>(run.quicken));

@@ -159,14 +159,23 @@ constexpr std::array<unsigned char, 256> kKinds = [] {
 }
 
 // Needs kNumberRoom after the cursor. Written here rather than called, as most numbers in a save
-// are small and many.
-char* PutNumber(char* cursor, uint64_t value) {
+// are small and many: those of one or two digits, most of them, are written without counting.
+[[gnu::always_inline]] inline char* PutNumber(char* cursor, uint64_t value) {
     static constexpr char kPairs[] =
         "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
         "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
         "8081828384858687888990919293949596979899";
-    int length = 1;
-    for (uint64_t rest = value; rest >= 10; rest /= 10) ++length;
+    if (value < 10) {
+        *cursor = static_cast<char>('0' + value);
+        return cursor + 1;
+    }
+    if (value < 100) {
+        cursor[0] = kPairs[value * 2];
+        cursor[1] = kPairs[value * 2 + 1];
+        return cursor + 2;
+    }
+    int length = 3;
+    for (uint64_t rest = value; rest >= 1000; rest /= 10) ++length;
     char* const end = cursor + length;
     char* digit = end;
     for (; value >= 100; value /= 100) {
@@ -183,7 +192,7 @@ char* PutNumber(char* cursor, uint64_t value) {
     return end;
 }
 
-char* PutNumber(char* cursor, int64_t value) {
+[[gnu::always_inline]] inline char* PutNumber(char* cursor, int64_t value) {
     if (value >= 0) return PutNumber(cursor, static_cast<uint64_t>(value));
     *cursor = '-';
     return PutNumber(cursor + 1, 0 - static_cast<uint64_t>(value));

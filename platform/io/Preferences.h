@@ -1,11 +1,11 @@
 #pragma once
 
 #include <filesystem>
-#include <map>
 #include <memory>
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <variant>
 #include <vector>
 
@@ -103,7 +103,12 @@ private:
 
     std::unique_ptr<sqlite3, Closer> database_;
     Statement upsert_;
-    std::map<std::string, Entry, std::less<>> entries_;
+    // Looked up by name many times a frame; hashed, so that a lookup compares one name.
+    struct NameHash {
+        using is_transparent = void;
+        size_t operator()(std::string_view name) const { return std::hash<std::string_view>{}(name); }
+    };
+    std::unordered_map<std::string, Entry, NameHash, std::equal_to<>> entries_;
     bool hasUnsaved_ = false;
     // The documents being changed by ChangeDocument, outermost first.
     std::vector<const Json*> editing_;

@@ -60,7 +60,7 @@ Json HeroWithABagOf(int items) {
 // Numbers at every edge of the model, and texts that must be escaped or repaired.
 Json OddValues() {
     return {
-        {"integers", {0, -1, 7, 10, 99, 100, 101, 999, 1000, 65536, INT64_MAX, INT64_MIN, -9, -10, -100}},
+        {"integers", {0, -1, 7, 9, 10, 99, 100, 101, 999, 1000, 65536, INT64_MAX, INT64_MIN, -9, -10, -100}},
         {"unsigned",
          {uint64_t{0}, uint64_t{UINT64_MAX}, uint64_t{1} << 63, uint64_t{10'000'000'000'000'000'000u}}},
         {"floats",
