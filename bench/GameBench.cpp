@@ -18,6 +18,7 @@
 #include "platform/anim/Animator.h"
 #include "platform/backend/headless/Headless.h"
 #include "platform/ui/Image.h"
+#include "progression/StaticEquip.h"
 #include "services/AccountSave.h"
 #include "services/HeroSave.h"
 #include "services/Tool.h"
@@ -363,5 +364,28 @@ void HalfAnHourOfPlay(benchmark::State& state) {
         benchmark::Counter(kSeconds, benchmark::Counter::kIsIterationInvariantRate);
 }
 BENCHMARK(HalfAnHourOfPlay)->Arg(0)->Arg(1000)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// Target: under 5 ms. One bag page of a 1,000-item bag, an item of every slot in turn, so that
+// the page is counted over the slot's 112 items among the rest.
+void BagPageOf1000Items(benchmark::State& state) {
+    Game game;
+    Json hero = Game::Hero();
+    // Items 1 to 9 are of slots 1 to 9.
+    for (int item = 0; item < 1000; ++item)
+        hero["knapsack_equips"].push_back(StaticEquip::NewEquip(1 + item % 9, 1 + item % 100, 1 + item % 6));
+    HeroSave::Write(std::move(hero));
+    game.engine.OpenScene("Level");
+    game.Run(0.1);
+    GameObject& list = AttRun::Instance->defprompt->Require("Equip/Knapsacks");
+    for (auto _ : state) {
+        const auto start = Clock::now();
+        StaticEquip::Getknapsack(list, 1, 2, nullptr);
+        state.SetIterationTime(std::chrono::duration<double>(Clock::now() - start).count());
+        // The rows that the next page replaces go at the end of the frame, as in play.
+        game.engine.Step(Headless::kStep);
+    }
+    state.counters["rows"] = static_cast<double>(list.ChildCount());
+}
+BENCHMARK(BagPageOf1000Items)->Unit(benchmark::kMicrosecond)->UseManualTime();
 
 }  // namespace

@@ -171,6 +171,24 @@ class Programs(unittest.TestCase):
         self.assertEqual(picture.read_bytes()[:4], b"\x89PNG")
         self.assertEqual(self.device_hero()["skill"], {"2": 3})
 
+    def test_the_character_panel_wears_one_item_and_sells_another(self):
+        self.play("--script", TOOLS / "scripts/new-hero.txt")
+        gloves = [{"id": 1, "lv": lv, "qu": 1, "qhlv": 0, "fm": "", "bs": {}, "lock": 0} for lv in (1, 11)]
+        self.store("user", {**self.device_hero(), "knapsack_equips": gloves, "equips": {}, "money": 0})
+        script = self.home / "script.txt"
+        script.write_text("\n".join([
+            "1 click Bottom/Character",
+            "2 click Panels/Equip/Knapsacks/1", "3 click Panels/Equip/EquipContent/Bottom/Hero",
+            "4 click Panels/Equip/Knapsacks/1", "5 click Panels/Equip/EquipContent/Bottom/Pay",
+            "6 click Panels/Equip/EquipContent/Sell/Img1",
+        ]) + "\n")
+        self.play("--scene", "Level", "--seconds", "8", "--script", script)
+        hero = self.device_hero()
+        self.assertEqual(hero["equips"], {"1": gloves[0]})
+        self.assertEqual(hero["knapsack_equips"], [])
+        # The panel holds the battle from the first second, so the price of 20 gold at level 11 is most of it.
+        self.assertGreaterEqual(hero["money"], 22)
+
     def test_half_an_hour_of_buffs_and_stuns_takes_a_new_hero_to_stage_15(self):
         self.play("--script", TOOLS / "scripts/new-hero.txt")
         self.play("--scene", "Level", "--seconds", "1800", "--script", TOOLS / "scripts/hire-mercenary.txt")

@@ -148,7 +148,7 @@ TEST_F(EquipPanel, TheDetailShowsSocketsByQualityAndTheSetsPieces) {
     Json gem = Item(1, 6);
     gem["fm"] = "2000";
     gem["bs"] = {{"2", "3000"}};
-    Open(Json::array({Item(1, 4), Item(1, 5), gem, Item(10011, 4)}), {{"7", Item(10017, 4)}});
+    Open(Json::array({Item(1, 4), Item(1, 5), gem, Item(10011, 4), Item(10018, 4)}), {{"7", Item(10017, 4)}});
     const auto sockets = [this] {
         std::vector<bool> shown;
         const GameObject& detail = At(kDetail);
@@ -177,6 +177,13 @@ TEST_F(EquipPanel, TheDetailShowsSocketsByQualityAndTheSetsPieces) {
     Click("Panels/Equip/HeroEquip/Eq1");
     EXPECT_THAT(TextAt("Panels/Equip/EquipContent/Describe"), testing::HasSubstr("<color=#11AC0C>(2)件"));
     EXPECT_THAT(TextAt("Panels/Equip/EquipContent/Describe"), testing::HasSubstr("<color=#C4C2C2>(3)件"));
+    Click("Panels/Equip/EquipContent/Close");
+    Click("Panels/Equip/knapsackBtn/Img8");
+    Click("Panels/Equip/Knapsacks/1");
+    Click("Panels/Equip/EquipContent/Bottom/Hero");
+    Click("Panels/Equip/HeroEquip/Eq1");
+    EXPECT_THAT(TextAt("Panels/Equip/EquipContent/Describe"), testing::HasSubstr("<color=#11AC0C>(3)件"));
+    EXPECT_EQ(At("Panels/Equip/EquipContent/Tz/#3").Require<Label>().color, Color::FromHex("#11AC0C"));
 }
 
 TEST_F(EquipPanel, TheBossCatalogueShowsTenIdsAPage) {
@@ -260,6 +267,133 @@ TEST_F(EquipPanel, TheResultRowsShowTheirLoot) {
     Click(rows + "3");
     EXPECT_FALSE(Shown("Panels/GameOver/Knapsack"));
     EXPECT_FALSE(Shown("Panels/GameOver/EquipContent"));
+}
+
+// One hero through the whole panel by clicks: forty gloves of every quality, two pieces of a
+// set, an enchanted and socketed helmet and a locked shoulder piece.
+class EquipmentRun : public EquipPanel {
+protected:
+    // Gloves of qualities 1 to 6 from rows that allow them, at levels 1 to 40.
+    static Json Gloves(int n) {
+        constexpr int kByQuality[] = {1, 201, 228, 10, 107, 237};
+        return Item(kByQuality[(n - 1) % 6], 1 + (n - 1) % 6, n);
+    }
+    void OpenFixture() {
+        Json bag = Json::array();
+        for (int n = 1; n <= 40; ++n) bag.push_back(Gloves(n));
+        bag.push_back(Item(10011, 4, 5));
+        bag.push_back(Item(10017, 4, 5));
+        bag.push_back(Helmet());
+        bag.push_back(Shoulder());
+        Open(bag);
+    }
+    static Json Helmet() {
+        Json helmet = Item(2, 6, 10);
+        helmet["fm"] = "2000";
+        helmet["bs"] = {{"1", "3000"}, {"3", "3001"}};
+        return helmet;
+    }
+    static Json Shoulder() {
+        Json shoulder = Item(3, 2, 3);
+        shoulder["lock"] = 1;
+        return shoulder;
+    }
+    static int Price(const Json& record) {
+        return StaticEquip::SalePrice(StaticEquip::View(record), json::Int(HeroSave::Peek(), "vip_gk_level"));
+    }
+    std::string Cell(int n) const { return "Panels/Equip/Knapsacks/" + std::to_string(n); }
+    const Json& Shows(int n) const { return At(Cell(n)).Require<Equip>().eqJob; }
+    void CloseDetail() { Click("Panels/Equip/EquipContent/Close"); }
+};
+
+TEST_F(EquipmentRun, WearingSwappingSellingAndLockingKeepTheSaveTheCellsAndThePagesInStep) {
+    OpenFixture();
+    EXPECT_EQ(TextAt("Panels/Equip/KnapsackPage/Num"), "1/2");
+    EXPECT_EQ(BagCells(), 36);
+    Click("Panels/Equip/KnapsackPage/Next");
+    EXPECT_EQ(BagCells(), 5);
+    EXPECT_EQ(json::Int(Shows(37), "lv"), 37);
+
+    // The set's gloves from page 2, then its belt: the tooltip counts the two pieces worn.
+    Click(Cell(41));
+    EXPECT_THAT(TextAt("Panels/Equip/EquipContent/Describe"), testing::HasSubstr("<color=#C4C2C2>(2)件"));
+    Click("Panels/Equip/EquipContent/Bottom/Hero");
+    EXPECT_EQ(TextAt("Panels/Equip/KnapsackPage/Num"), "1/2") << "a change shows page 1 again";
+    EXPECT_EQ(At("Panels/Equip/HeroEquip/Eq1/Equip").Require<Image>().sprite.path, "Img/Equip/1_2");
+    Click("Panels/Equip/knapsackBtn/Img7");
+    EXPECT_EQ(BagCells(), 1);
+    Click(Cell(1));
+    Click("Panels/Equip/EquipContent/Bottom/Hero");
+    EXPECT_EQ(Worn(), (Json{{"1", Item(10011, 4, 5)}, {"7", Item(10017, 4, 5)}}));
+    Click("Panels/Equip/HeroEquip/Eq1");
+    EXPECT_THAT(TextAt("Panels/Equip/EquipContent/Describe"), testing::HasSubstr("<color=#11AC0C>(2)件"));
+    EXPECT_THAT(TextAt("Panels/Equip/EquipContent/Describe"), testing::HasSubstr("<color=#C4C2C2>(3)件"));
+    CloseDetail();
+
+    // A swap: the first gloves go on, the set's gloves to the end of the bag, the slot keeps its place.
+    Click("Panels/Equip/knapsackBtn/Img1");
+    Click(Cell(1));
+    Click("Panels/Equip/EquipContent/Bottom/Hero");
+    EXPECT_EQ(Worn(), (Json{{"1", Gloves(1)}, {"7", Item(10017, 4, 5)}}));
+    EXPECT_EQ(Bag().back(), Item(10011, 4, 5));
+    EXPECT_EQ(Bag().size(), 42u);
+
+    // Selling the next gloves from the bag.
+    EXPECT_EQ(Shows(1)["lv"], 2);
+    Click(Cell(1));
+    Click("Panels/Equip/EquipContent/Bottom/Pay");
+    Click("Panels/Equip/EquipContent/Sell/Img1");
+    EXPECT_EQ(Saved("money"), Price(Gloves(2)));
+    EXPECT_EQ(Bag().size(), 41u);
+
+    // The locked shoulder piece sells only once unlocked.
+    Click("Panels/Equip/knapsackBtn/Img3");
+    Click(Cell(1));
+    Click("Panels/Equip/EquipContent/Bottom/Pay");
+    EXPECT_EQ(TextAt("AttPrompt/Prompt"), "请先解锁后出售");
+    EXPECT_FALSE(Shown("Panels/Equip/EquipContent/Sell"));
+    EXPECT_EQ(TextAt("Panels/Equip/EquipContent/Bottom/Lock"), "解锁");
+    Click("Panels/Equip/EquipContent/Bottom/Lock");
+    EXPECT_EQ(TextAt("Panels/Equip/EquipContent/Bottom/Lock"), "上锁");
+    Click("Panels/Equip/EquipContent/Bottom/Pay");
+    Click("Panels/Equip/EquipContent/Sell/Img1");
+    EXPECT_EQ(Saved("money"), Price(Gloves(2)) + Price(Shoulder()));
+    EXPECT_EQ(BagCells(), 0);
+
+    // The helmet shows its enchant and gems, and locking it keeps it from being sold.
+    Click("Panels/Equip/knapsackBtn/Img2");
+    Click(Cell(1));
+    EXPECT_TRUE(Shown("Panels/Equip/EquipContent/Zb/Zb3"));
+    EXPECT_TRUE(Shown("Panels/Equip/EquipContent/Bottom/Tp"));
+    EXPECT_EQ(TextAt("Panels/Equip/EquipContent/Zb/Zb2/LeftText"), "可嵌入珠宝");
+    EXPECT_NE(TextAt("Panels/Equip/EquipContent/Zb/Zb3/LeftText"), "可嵌入珠宝");
+    Click("Panels/Equip/EquipContent/Bottom/Lock");
+    Click("Panels/Equip/EquipContent/Bottom/Pay");
+    EXPECT_FALSE(Shown("Panels/Equip/EquipContent/Sell"));
+    CloseDetail();
+
+    // What the save, the cells, the pages and the hero hold now.
+    Json helmet = Helmet();
+    helmet["lock"] = 1;
+    Json bag = Json::array();
+    for (int n = 3; n <= 40; ++n) bag.push_back(Gloves(n));
+    bag.push_back(helmet);
+    bag.push_back(Item(10011, 4, 5));
+    EXPECT_EQ(Bag(), bag);
+    EXPECT_EQ(At("Panels/Equip/HeroEquip/Eq1").Require<Equip>().eqJob["id"], "1");
+    EXPECT_EQ(At("Panels/Equip/HeroEquip/Eq7").Require<Equip>().type, Equip::kShow);
+    EXPECT_EQ(At("Panels/Equip/HeroEquip/Eq3/Equip").Require<Image>().sprite.path, "Img/Bg/Equip/3");
+    Click("Panels/Equip/knapsackBtn/Img1");
+    EXPECT_EQ(TextAt("Panels/Equip/KnapsackPage/Num"), "1/2");
+    Click("Panels/Equip/KnapsackPage/Next");
+    EXPECT_EQ(BagCells(), 3);
+    EXPECT_EQ(Shows(39)["id"], "10011");
+    // The first gloves give 2 attack at level 1 and quality 1; the belt gives life only.
+    EXPECT_EQ(Player().equip_append_att, 2);
+    const int64_t attack = Player().Attack();
+    const Block worn = Equipment();
+    EXPECT_EQ(Rebuilt(), worn);
+    EXPECT_EQ(Player().Attack(), attack);
 }
 
 // A mercenary's panel made of the hero panel's own parts: its slot cells, its detail with the
