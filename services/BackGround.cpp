@@ -14,10 +14,10 @@ void BackGround::Load(Fields& fields) {
 void BackGround::Update(float dt) {
     if (bgType != 1 && bgType != 2) return;
     // Looking the layers up by name each frame cost more than the rest of a quiet frame.
-    const int theme = bgType == 1 ? 0 : type;
-    if (theme != layersTheme_ || bg.Get() != layersParent_) {
+    if (bgType != layersKind_ || type != layersTheme_ || bg.Get() != layersParent_) {
         layers_ = {};
-        layersTheme_ = theme;
+        layersKind_ = bgType;
+        layersTheme_ = type;
         layersParent_ = bg.Get();
     }
     const int count = bgType == 1 ? 2 : kLayers;

@@ -27,8 +27,9 @@ public:
     int bgType = 0;
 
 private:
-    // The scrolling layers, kept from frame to frame, and the theme and parent they were found for.
+    // The scrolling layers, kept from frame to frame, and the kind, theme and parent they were found for.
     std::array<Ref<GameObject>, kLayers> layers_;
-    int layersTheme_ = -1;
+    int layersKind_ = 0;
+    int layersTheme_ = 0;
     const GameObject* layersParent_ = nullptr;
 };

@@ -101,6 +101,22 @@ TEST_F(SceneServices, TheTypewriterRevealsCharactersAndDropsAnInterruptedLine) {
     EXPECT_EQ(label.text, "");
 }
 
+TEST_F(SceneServices, TheBackgroundLooksItsLayersUpAgainWhenItsKindChanges) {
+    GameObject& layers = Root().AddChild("Layers");
+    for (const char* name : {"Bg1", "Bg2", "Bg0_1"}) layers.AddChild(name).Add<Image>();
+    BackGround& background = Root().AddChild("Scroller").Add<BackGround>();
+    background.bg = &layers;
+    background.bgType = 1;
+    background.type = 0;
+    Step();
+    const float fixed = At("Layers/Bg1").Require<Image>().offsetX;
+    EXPECT_GT(fixed, 0);
+    background.bgType = 2;
+    Step();
+    EXPECT_EQ(At("Layers/Bg1").Require<Image>().offsetX, fixed);
+    EXPECT_GT(At("Layers/Bg0_1").Require<Image>().offsetX, 0);
+}
+
 TEST_F(SceneServices, TheBackgroundScrollsItsThemeWhilePausedAndCloseResumes) {
     Enter();
     Controller().gameType = AttRun::kPaused;
