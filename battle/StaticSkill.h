@@ -70,16 +70,26 @@ public:
     // A unit's first monster in contact and in its range sensor; null when there is none.
     static Enemy* FirstInContact(const User& user);
     static Enemy* FirstInRange(const User& user);
-    // Buff 203's charges.
+    // Follow-ups of some strikes: buff 199 on the first monster in contact lasts longer and a roll
+    // may give barrier charges; buff 203's charges; two cooldowns shorten.
+    static void AddSkill200(User& user);
     static void AddSkill203(User& user, int ico, int num);
+    static void AddSkill206(User& user);
 
     // Cooldowns of the buttons that exist: ended at once, or shortened by `num` seconds.
     static void SkillReset(std::initializer_list<int> ids);
     static void SkillReset(int id) { SkillReset({id}); }
     static void SkillTimeRefresh(int id, int num);
 
-    // TODO(summons): what a skill does to the hero's pet.
-    static void PetSkill(User& /*user*/, const Json& /*SkillJob*/, int /*id*/, int /*max_num*/) {}
+    // The pet and the summons (StaticSkillStrikes.cpp). PetSkill does nothing without a pet.
+    static void PetSkill(User& user, const Json& SkillJob, int id, int max_num);
+    // The last pet below "Users", and the first skeleton whose death has not begun; null for none.
+    static User* GetPet();
+    static User* GetSkeleton();
+    // A cost of `num` % of maximum life, which never kills; returns what it took. BloodUser counts
+    // those percentages and gives a stack of the blood buffs for every ten.
+    static int64_t Lifedel(User& user, int level, int num);
+    static void BloodUser(User& user, int level, int num);
 
     // A monster's skills at its spawn (StaticSkillEnemy.cpp): the active ones go into its
     // `active_skills`, ready at once, and the passive ones take effect. Ids without a record are

@@ -8,6 +8,7 @@
 #include "battle/Enemy.h"
 #include "battle/Fire.h"
 #include "battle/Remote.h"
+#include "battle/SkillCast.h"
 #include "battle/Skill.h"
 #include "battle/StaticSkill.h"
 #include "battle/User.h"
@@ -18,27 +19,16 @@
 
 namespace {
 
+using skill_effects::Cast;
+using skill_effects::RaisedBy;
+using skill_effects::Refund;
+using skill_effects::RefundOthers;
+using skill_effects::Sound;
+
 constexpr int kActive = 1;
 constexpr int kVolley = 152;
 constexpr int kBarrier = 203;
 constexpr int kBarrierIco = 287;
-
-// What every effect of one cast may read.
-struct Cast {
-    User& user;
-    const Json& SkillJob;
-    int id;
-    // Null for a mercenary's cast, which has no button and so no follow-ups.
-    Skill* skill;
-    // The base value, the caster's attack, and attack × a / 100.
-    int a;
-    int64_t ATK;
-    int64_t P;
-
-    int Passive(std::string_view key) const { return json::Int(user.alone_skill, key); }
-    bool HasPassive(std::string_view key) const { return json::Has(user.alone_skill, key); }
-    bool HasEquipSkill(std::string_view key) const { return json::Has(user.equip_skill_id, key); }
-};
 
 // A shot as its row makes it: `value` is the attack percent before the row's inscription.
 struct Shot {
@@ -65,22 +55,6 @@ struct ShotRule {
     void (*after)(const Cast&) = nullptr;
     int sound = 0;
 };
-
-// TimeRefresh on every button except the one of that object name ("" spares none).
-void Refund(const std::string& spared, float seconds) {
-    for (Skill* button : Skill::All()) {
-        if (button->Object().name != spared) button->TimeRefresh(seconds);
-    }
-}
-void RefundOthers(const Cast& cast, float seconds) {
-    Refund(Skill::ObjectName(cast.id), seconds);
-}
-
-// a + a × value / 100 when the caster has that passive.
-int RaisedBy(const Cast& cast, std::string_view passive) {
-    if (!cast.HasPassive(passive)) return cast.a;
-    return ClampToInt32(cast.a + Percent(cast.a, cast.Passive(passive)));
-}
 
 // Two more barrier charges when the roll is at most the passive "247".
 void ComboRoll(const Cast& cast) {
@@ -235,11 +209,6 @@ const ShotRule kShotRules[] = {
 
 // Skills with effects of their own that are still to come. Until then a cast of one does nothing;
 // above all it must not fall through to the caster's self buff.
-// TODO(strikes, heals and summons): strikes, heals, shields, energy, summons and pets.
-constexpr int kStrikesHealsAndSummons[] = {
-    1,  5,  13,  25,  31,  53,  54,   62,   107, 141, 154, 159, 162, 179, 188, 189, 204, 249, 1016, 18,  33,
-    47, 70, 102, 113, 250, 251, 1001, 1020, 10,  69,  76,  90,  174, 218, 173, 92,  96,  104, 150,  164, 168,
-};
 // TODO(buff skills): buffs, debuffs and the cooldown utilities.
 constexpr int kBuffsAndUtilities[] = {
     3,   16,  21,  23,  85,  1014, 34,  59,  60,   65,  184, 71,  169, 73,   78,   84,  108,
@@ -248,12 +217,7 @@ constexpr int kBuffsAndUtilities[] = {
 };
 
 bool IsStandIn(int id) {
-    return std::ranges::find(kStrikesHealsAndSummons, id) != std::end(kStrikesHealsAndSummons) ||
-           std::ranges::find(kBuffsAndUtilities, id) != std::end(kBuffsAndUtilities);
-}
-
-void Sound(int number) {
-    if (number > 0 && AudioAtt::Instance) AudioAtt::Instance->AudioPay(number);
+    return std::ranges::find(kBuffsAndUtilities, id) != std::end(kBuffsAndUtilities);
 }
 
 void FireShot(const Cast& cast, const ShotRule& rule) {
@@ -293,11 +257,45 @@ Enemy* FirstOf(const std::vector<Ref<Enemy>>& monsters) {
     return nullptr;
 }
 
+}  // namespace
+
+namespace skill_effects {
+
+int Cast::Passive(std::string_view key) const {
+    return json::Int(user.alone_skill, key);
+}
+bool Cast::HasPassive(std::string_view key) const {
+    return json::Has(user.alone_skill, key);
+}
+bool Cast::HasEquipSkill(std::string_view key) const {
+    return json::Has(user.equip_skill_id, key);
+}
+
+void Sound(int number) {
+    if (number > 0 && AudioAtt::Instance) AudioAtt::Instance->AudioPay(number);
+}
+
+void Refund(const std::string& spared, float seconds) {
+    for (Skill* button : Skill::All()) {
+        if (button->Object().name != spared) button->TimeRefresh(seconds);
+    }
+}
+void RefundOthers(const Cast& cast, float seconds) {
+    Refund(Skill::ObjectName(cast.id), seconds);
+}
+
+int RaisedBy(const Cast& cast, std::string_view passive) {
+    if (!cast.HasPassive(passive)) return cast.a;
+    return ClampToInt32(cast.a + Percent(cast.a, cast.Passive(passive)));
+}
+
 GameObject& EffectLayer() {
     return AttRun::Instance->Object().Require("Fire");
 }
 
-}  // namespace
+}  // namespace skill_effects
+
+using skill_effects::EffectLayer;
 
 void StaticSkill::SaveHeroSkill(const Json& skills, const Json& career_skill) {
     const Json& records = json::Get(Tool::Instance->userJob, "skill");
@@ -331,14 +329,17 @@ void StaticSkill::SaveSkill(const Json& skill, int lv, int type) {
     object.name = Skill::ObjectName(id);
 }
 
-void StaticSkill::SkillRun(User& user, const Json& SkillJob, int Level, int id, int /*neng*/, Skill* skill,
-                           User* /*adduser*/) {
+void StaticSkill::SkillRun(User& user, const Json& SkillJob, int Level, int id, int neng, Skill* skill,
+                           User* adduser) {
     const int64_t a = json::Long(SkillJob, "num") + json::Long(SkillJob, "num_lv") * (int64_t{Level} - 1);
     const int64_t attack = user.Attack();
     const Cast cast{.user = user,
                     .SkillJob = SkillJob,
+                    .Level = Level,
                     .id = id,
+                    .neng = neng,
                     .skill = skill,
+                    .adduser = adduser,
                     .a = ClampToInt32(a),
                     .ATK = attack,
                     .P = Percent(attack, ClampToInt32(a))};
@@ -352,7 +353,7 @@ void StaticSkill::SkillRun(User& user, const Json& SkillJob, int Level, int id, 
             skill->SkillSopRun(80, AttType::kHoly);
         return;
     }
-    if (IsStandIn(id)) return;
+    if (skill_effects::StrikeHealOrSummon(cast) || IsStandIn(id)) return;
     SelfBuff(cast);
 }
 
@@ -396,6 +397,24 @@ Enemy* StaticSkill::FirstInContact(const User& user) {
 Enemy* StaticSkill::FirstInRange(const User& user) {
     // A unit without a sensor has nothing in range.
     return user.remote_user ? user.remote_user->FirstTarget() : nullptr;
+}
+
+void StaticSkill::AddSkill200(User& user) {
+    // After a killing hit, the first monster in contact is a dying one and gets nothing.
+    Enemy* enemy = FirstInContact(user);
+    if (json::Has(user.alone_skill, "201") && enemy && enemy->IsTarget()) {
+        if (Buff* bleed = enemy->FindBuff(199)) bleed->spe_time -= json::Float(user.alone_skill, "201");
+    }
+    if (json::Has(user.alone_skill, "200") && json::Int(user.alone_skill, "200") >= Tool::Roll()) {
+        AddSkill203(user, kBarrierIco, 2);
+    }
+}
+
+void StaticSkill::AddSkill206(User& user) {
+    if (!json::Has(user.alone_skill, "206")) return;
+    const int seconds = json::Int(user.alone_skill, "206");
+    SkillTimeRefresh(84, seconds);
+    SkillTimeRefresh(85, seconds);
 }
 
 void StaticSkill::AddSkill203(User& user, int ico, int num) {

@@ -82,9 +82,11 @@ public:
     static void AddArtifact(int jcnum);
     static void AddKnapsack(Json& user, int id, int jcnum);
 
-    // TODO(summons): make the summon of that kind.
-    void CreateCall(int /*callid*/, int /*call_time*/, int /*call_att*/, int /*call_def*/,
-                    int /*call_life*/) {}
+    // Summons (UserSummons.cpp): one of kind `callid` lasting `call_time` seconds (0 for no
+    // limit), whose stats are the given percentages of this unit's; an unknown kind makes none.
+    void CreateCall(int callid, int call_time, int call_att, int call_def, int call_life);
+    User& CallAdd(const std::string& textname, const std::string& animname, int iscall, int call_time, int64_t att,
+                  int64_t def, int64_t life, const Json& call_attribute, int call_id);
 
     // Parent of the hit effects of this unit's attacks.
     Ref<GameObject> attAnim;
@@ -109,6 +111,11 @@ public:
     int pet_life = 0;
     int pet_skill_att = 0;
     int pet_skill_def = 0;
+    // A mirror image lends its summoner its range sensor; these are what the summoner had before,
+    // given back when the image ends.
+    Ref<User> summoner;
+    Ref<Remote> summoner_sensor;
+    int summoner_att_status = 0;
 
     // A mercenary's id, skills by id, seconds until it revives and seconds since its last cast.
     int mercenary_id = 0;
@@ -142,6 +149,8 @@ private:
     void InjurySkill(bool isblock, int64_t att_num, bool isdodge);
     void TalentBeReborn(int64_t rem_life);
     static void EndHero();
+
+    void GiveBackSensor();
 
     bool HasEquipSkill(std::string_view id) const { return json::Has(equip_skill_id, id); }
     // A value of the hero's summon skills; null when it has not that one, or there is no hero.

@@ -101,6 +101,7 @@ void User::GameOver() {
         fire.buff_id = 80;
     }
     if (call_id == kBloodBat && hero) hero->Treatment(Percent(hero->MaxLife(), 25));
+    GiveBackSensor();
 
     if (mercenary_id >= 1) {
         Object().SetPosition(AttRun::Instance->Object().Require("Die").Position());

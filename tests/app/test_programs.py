@@ -189,6 +189,18 @@ class Programs(unittest.TestCase):
         # The panel holds the battle from the first second, so the price of 20 gold at level 11 is most of it.
         self.assertGreaterEqual(hero["money"], 22)
 
+    def test_a_summoner_fights_beside_its_skeleton(self):
+        self.play("--script", TOOLS / "scripts/new-hero.txt")
+        self.store("user", {**self.device_hero(), "skill": {"10": 1}})
+        with contextlib.closing(sqlite3.connect(self.data / "prefs.sqlite")) as database, database:
+            database.execute("INSERT OR REPLACE INTO prefs VALUES ('automatic', 'string', ?)",
+                             (json.dumps({"10": 1, "1016": 1, "1001": 1}),))
+        picture = self.home / "summoner.png"
+        summary = self.play("--scene", "Level", "--seconds", "40", "--screenshot", picture)
+        self.assertRegex(summary, r"2400 frames, .* ending in scene Level")
+        self.assertNotIn("no look", summary)
+        self.assertEqual(picture.read_bytes()[:4], b"\x89PNG")
+
     def test_half_an_hour_of_buffs_and_stuns_takes_a_new_hero_to_stage_15(self):
         self.play("--script", TOOLS / "scripts/new-hero.txt")
         self.play("--scene", "Level", "--seconds", "1800", "--script", TOOLS / "scripts/hire-mercenary.txt")

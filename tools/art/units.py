@@ -44,6 +44,16 @@ TOWNSFOLK = (
     Look(person, "#454a5e", "hood dagger", PALE),
     Look(person, "#4c63c9", "hat beard staff", TAN),
 )
+# The summons, by the name of their look.
+SUMMONS = {
+    "call1": Look(person, "#c9c2b0", "skull sword", BONE),
+    "call2": Look(person, "#9096a0", "skull helmet sword shield", BONE),
+    "call3": Look(beast, "#5b3a8c", "wings horns"),
+    "call4": Look(beast, "#8a6a42", "ears"),
+    "call5": Look(beast, "#9a6b42", ""),
+    "call6": Look(beast, "#c0603a", "horns"),
+    "call7": Look(bird, "#b5344a", ""),
+}
 UNKNOWN = Look(spirit, "#8d93a8")
 
 # A monster's look follows from the words in its name; the first matching row counts.
@@ -152,6 +162,8 @@ def draw(tables):
     for hero_class in range(1, len(HEROES) + 1):
         for career in careers_of_class(hero_class):
             yield Art.sheet(f"User/{hero_class}_{career}", _cells(_career_look(hero_class, career)), 4)
+    for name, look in SUMMONS.items():
+        yield Art.sheet(f"User/{name}", _cells(look), 4)
     for number, look in enumerate(MERCENARIES, 1):
         yield Art.sheet(f"Mercenary/{number}", _cells(look), 4)
         yield _portrait(f"Bg/Mercenary/{number}", look)

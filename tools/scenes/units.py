@@ -14,7 +14,7 @@ EFFECTS = {
     "4": ("ring", "#6CFF8A"), "5": ("burst", "#FBFFB3"), "7": ("burst", "#BC6194"), "8": ("burst", "#08A147"),
     "9": ("burst", "#FF5B00"), "10": ("burst", "#C6D133"), "12_3": ("ring", "#C6D133"), "17": ("ring", "#FF9C00"),
     "18": ("ring", "#FFD778"), "23": ("burst", "#7A3C9C"), "31_2": ("burst", "#FF7A3C"),
-    "13_2": ("ring", "#D9483F"), "13_5": ("ring", "#3F86D9"),
+    "13_2": ("ring", "#D9483F"), "13_5": ("ring", "#3F86D9"), "14": ("ring", "#FF6C8A"),
 }
 HERO_SHOTS = {"att6": "#BC6194", "att11": "#FFFFFF", "att24": "#FBFFB3", "att26": "#FF5B00", "att1": "#9FC8FF",
               "att2": "#08A147", "att3": "#D8D8D8"}
@@ -100,6 +100,7 @@ def buff():
 def templates():
     tables = build_tables()
     looks = [f"User/{hero_class}_{career}" for hero_class in CLASSES for career in careers_of_class(hero_class)]
+    looks += [f"User/call{number}" for number in range(1, 8)]
     looks += [f"Mercenary/{key}" for key in tables["Mercenary"]["user"]]
     looks += [f"Enemy/{monster['ico']}" for monster in tables["Enemy"]["enemy"].values()]
     return {

@@ -1,0 +1,481 @@
+#include "battle/Buff.h"
+#include "battle/Fire.h"
+#include "battle/Remote.h"
+#include "battle/Skill.h"
+#include "battle/StaticSkill.h"
+#include "platform/anim/Animator.h"
+#include "platform/io/Numbers.h"
+#include "services/PrefKeys.h"
+#include "services/PublicText.h"
+#include "tests/support/LevelHarness.h"
+
+namespace {
+
+constexpr char kStrikeEffect[] = "Anim/Buff/2";
+
+class Strikes : public LevelHarness {
+protected:
+    // The hero with 1000 attack that never strikes critically, and a monster in contact that takes
+    // every hit in full, neither hurts nor dies, and holds still.
+    void SetUp() override {
+        Enter();
+        User& hero = Player();
+        hero.att = 1000;
+        hero.cri = 0;
+        hero.invincible = 1;
+        Enemy& monster = Monster();
+        monster.att = 0;
+        monster.def = 0;
+        monster.life = monster.max_life = 1'000'000;
+        monster.Object().SetPosition(hero.Object().Position() + Vec2{0.3f, 0});
+        Step();
+        ASSERT_EQ(StaticSkill::FirstInContact(hero), &monster);
+        Controller().gameType = AttRun::kPaused;
+    }
+    static int64_t Lost(const Attribute& unit) { return unit.max_life - unit.life; }
+    static void Cast(int id, const Json& record, int lv = 1, User* target = nullptr) {
+        StaticSkill::SkillRun(Player(), record, lv, id, 0, nullptr, target);
+    }
+    static Json Record(int64_t a, const Json& more = Json::object()) {
+        Json record = {{"num", a}, {"num_lv", 0}, {"ico", 3}, {"buff_time", 4}, {"anim", kStrikeEffect}};
+        record.update(more);
+        return record;
+    }
+    static Json Real(int id) { return Tool::Instance->userJob["skill"][std::to_string(id)]; }
+    static Buff& Freeze(Enemy& monster) {
+        return Tool::AddBuff({.bufftime = 10,
+                              .buffid = 215,
+                              .bufftrans = &monster.Object(),
+                              .type = BuffTarget::kEnemy,
+                              .buff_att = 30});
+    }
+    static User& Summon(int kind, int power = 100) {
+        Player().CreateCall(kind, 0, power, power, power);
+        return *User::All().back();
+    }
+    std::vector<std::string> SideBars() const {
+        std::vector<std::string> names;
+        for (const GameObject* bar : At("LeftBloods").Children())
+            names.push_back(PublicText::In(bar->Require("Red/Text")).text);
+        return names;
+    }
+};
+
+TEST_F(Strikes, FinishersHitFor80PercentAndAPerPointBeyondTheFirst) {
+    const struct {
+        int points;
+        int a;
+        int64_t damage;
+    } cases[] = {
+        {1, 90, 800},
+        {5, 30, 2000},
+        // A free cast may come without points: 80 - a, but never below nothing.
+        {0, 30, 500},
+        {0, 90, 0},
+    };
+    for (const auto& c : cases) {
+        Enemy& monster = Monster();
+        monster.life = monster.max_life;
+        Player().assassin = c.points;
+        Cast(54, Record(c.a));
+        EXPECT_EQ(Lost(monster), c.damage) << c.points << " points, a " << c.a;
+        EXPECT_EQ(Player().assassin, 0);
+    }
+    // 141 is the same finisher with a debuff after it; 159 is dark and grows under buff 65.
+    Monster().life = Monster().max_life;
+    Player().assassin = 3;
+    Cast(141, Record(10, {{"buff_time", 7}}));
+    EXPECT_EQ(Lost(Monster()), 1000);
+    const Buff& rupture = *Monster().FindBuff(141);
+    EXPECT_EQ(rupture.buff_att, 50);
+    EXPECT_EQ(rupture.buff_time, 7);
+}
+
+TEST_F(Strikes, ShatterBreaksEveryFreezeAndScalesWithTheirNumber) {
+    for (const int freezes : {0, 3}) {
+        SetUp();
+        Enemy& monster = Monster();
+        AttRun::UpdateHeroType(Player(), Player().Object().Require("Remote"));
+        Player().remote_user->enemys.emplace_back(&monster);
+        for (int i = 0; i < freezes; ++i) Freeze(monster);
+        ASSERT_EQ(monster.freeze.size(), static_cast<size_t>(freezes));
+        Player().neng = 0;
+        Cast(249, Record(100));
+        const int m = std::max(freezes, 1);
+        EXPECT_EQ(Lost(monster), 1000 * m) << freezes;
+        EXPECT_TRUE(monster.freeze.empty()) << freezes;
+        const Buff& stun = *monster.FindBuff(Buff::kStun);
+        EXPECT_EQ(stun.buff_time, 2.0f * m) << freezes;
+        EXPECT_EQ(Player().neng, 10 * m) << freezes;
+    }
+}
+
+TEST_F(Strikes, RegularStrikesFollowTheirColumns) {
+    const struct {
+        int id;
+        int64_t damage;
+        int combo;
+        float stun;
+        int energy;
+    } cases[] = {
+        {62, 1000, 2, 0, 0},  // dark, two combo points
+        {179, 1000, 0, 2, 0}, // a hit with defence, and a stun
+        {204, 1000, 0, 0, 10},
+        {1016, 1000, 0, 0, 0},
+        {162, 3000, 0, 0, 0},
+    };
+    for (const auto& c : cases) {
+        SetUp();
+        Player().def = 1000;
+        Player().neng = 0;
+        Cast(c.id, Record(100));
+        EXPECT_EQ(Lost(Monster()), c.damage) << c.id;
+        EXPECT_EQ(Player().assassin, c.combo) << c.id;
+        const Buff* stun = Monster().FindBuff(Buff::kStun);
+        EXPECT_EQ(stun ? stun->buff_time : 0, c.stun) << c.id;
+        EXPECT_EQ(Player().neng, c.energy) << c.id;
+    }
+}
+
+TEST_F(Strikes, FollowUpsLeaveAMonsterTheFirstHitKilled) {
+    // Skill 1's second, lightning hit would strike the dead monster again.
+    Enemy& monster = Monster();
+    monster.life = 1;
+    Player().alone_skill["86"] = 50;
+    Cast(1, Real(1));
+    EXPECT_EQ(monster.life, 0);
+    EXPECT_EQ(Player().attAnim->ChildCount(), 1);
+
+    // Skill 31 under buff 42 would stun it, skill 53 with "61" hit it again and heal by that.
+    SetUp();
+    Tool::AddBuff({.bufftime = 10, .buffid = 42, .bufftrans = &Player().Object()});
+    Monster().life = 1;
+    Cast(31, Real(31));
+    EXPECT_FALSE(Monster().FindBuff(Buff::kStun));
+
+    SetUp();
+    Player().alone_skill["61"] = 100;
+    Player().life = 10;
+    Monster().life = 1;
+    Cast(53, Real(53));
+    EXPECT_EQ(Player().life, 10);
+
+    // While it lives, they happen.
+    SetUp();
+    Player().alone_skill["86"] = 50;
+    Cast(1, Real(1));
+    EXPECT_EQ(Player().attAnim->ChildCount(), 2);
+}
+
+TEST_F(Strikes, LifeTapFeedsTheMostHurtSummonAboveAThirdOfLife) {
+    User& hero = Player();
+    hero.max_life = 1000;
+    const auto tap = [&](int64_t life) {
+        hero.life = life;
+        Cast(70, Record(2));
+    };
+    tap(1000);
+    EXPECT_EQ(hero.life, 1000) << "no summon";
+
+    User& first = Summon(10);
+    User& second = Summon(10);
+    first.life = first.max_life;
+    second.life = second.max_life - 1;
+    tap(300);
+    EXPECT_EQ(hero.life, 300) << "30 % is too little";
+    EXPECT_EQ(second.life, second.max_life - 1);
+
+    tap(310);
+    EXPECT_EQ(hero.life, 10);
+    EXPECT_EQ(second.life, second.max_life) << "a summon below full life is chosen";
+    EXPECT_EQ(first.life, first.max_life);
+
+    // On a tie the first stays chosen.
+    first.life = second.life = 1;
+    tap(1000);
+    EXPECT_EQ(first.life, 601);
+    EXPECT_EQ(second.life, 1);
+}
+
+TEST_F(Strikes, HealsShieldsAndEnergy) {
+    User& hero = Player();
+    hero.max_life = 1000;
+    hero.life = 100;
+    Cast(1001, Record(20));
+    EXPECT_EQ(hero.life, 300);
+    Cast(1020, Record(15));
+    EXPECT_EQ(hero.shield, 150);
+    hero.equip_skill_id["96"] = 1;
+    Cast(1020, Record(15));
+    EXPECT_EQ(hero.shield, 450);
+
+    // A mercenary's heal and shield go to its target, and do nothing without one.
+    User& pet = Summon(90);
+    pet.life = 1;
+    Cast(250, Record(10), 1, &pet);
+    EXPECT_EQ(pet.life, 101);
+    Cast(251, Record(10), 1, &pet);
+    EXPECT_EQ(pet.shield, Percent(pet.MaxLife(), 10));
+    Cast(250, Record(10));
+    Cast(251, Record(10));
+    EXPECT_EQ(hero.shield, 450);
+
+    hero.neng = 0;
+    hero.life = 1000;
+    Cast(113, Record(30));
+    EXPECT_EQ(hero.neng, 30);
+    EXPECT_EQ(hero.life, 920);
+}
+
+TEST_F(Strikes, TheBloodCounterStacksForEveryTenPercent) {
+    const struct {
+        int before;
+        int after;
+        int64_t stacks;
+    } cases[] = {
+        {9, 4, 1},
+        {25, 20, 1},
+        {5, 10, 0},
+    };
+    for (const auto& c : cases) {
+        SetUp();
+        User& hero = Player();
+        hero.alone_skill["177"] = 1;
+        hero.equip_skill_id["78"] = 1;
+        hero.userSingle["blood"] = c.before;
+        StaticSkill::Lifedel(hero, 3, 5);
+        EXPECT_EQ(json::Int(hero.userSingle, "blood"), c.after) << c.before;
+        const Buff* blood = hero.FindBuff(177);
+        const Buff* worn = hero.FindBuff(30078);
+        EXPECT_EQ(blood ? blood->ceng : 0, c.stacks) << c.before;
+        EXPECT_EQ(worn ? worn->ceng : 0, c.stacks) << c.before;
+        EXPECT_EQ(blood ? blood->buff_att : 3, 3);
+    }
+    // Another ten renews the blood stack and adds one.
+    StaticSkill::BloodUser(Player(), 3, 10);
+    Buff& blood = *Player().FindBuff(177);
+    blood.spe_time = 15;
+    StaticSkill::BloodUser(Player(), 3, 10);
+    EXPECT_EQ(blood.ceng, 2);
+    EXPECT_EQ(Player().FindBuff(30078)->ceng, 2);
+    EXPECT_EQ(blood.spe_time, 0);
+}
+
+TEST_F(Strikes, SacrificeSpendsALivingSkeletonOnce) {
+    const Json record = Record(0, {{"buff_time", 10}});
+    Cast(173, record);
+    EXPECT_EQ(Player().FindBuff(173)->buff_att, 4);
+    Player().FindBuff(173)->Die();
+
+    User& skeleton = Summon(10);
+    Cast(173, record);
+    const Buff& strong = *Player().FindBuff(173);
+    EXPECT_EQ(strong.buff_att, 1);
+    EXPECT_TRUE(skeleton.anim->GetBool("Die"));
+    // While it dies it is no skeleton to give.
+    Step();
+    Player().FindBuff(173)->Die();
+    Cast(173, record);
+    EXPECT_EQ(Player().FindBuff(173)->buff_att, 4);
+}
+
+TEST_F(Strikes, SummonsTakeTheirStatsFromTheSummoner) {
+    User& hero = Player();
+    hero.def = 500;
+    hero.max_life = 2000;
+    User& skeleton = Summon(10);
+    EXPECT_EQ(skeleton.Object().name, "call1");
+    EXPECT_EQ(skeleton.Attack(), 1000);
+    EXPECT_EQ(skeleton.Defence(), 1000) << "from attack";
+    EXPECT_EQ(skeleton.MaxLife(), StaticSkill::Inc("3003", 3000));
+    EXPECT_EQ(skeleton.iscall, 2);
+    EXPECT_FALSE(skeleton.Object().Require("Remote").IsActive());
+    EXPECT_EQ(SideBars(), std::vector<std::string>{"骷髅"});
+
+    hero.att = 1200;
+    for (const int kind : {69, 218}) {
+        User& copy = Summon(kind, 10);
+        EXPECT_EQ(copy.Attack(), 1200) << kind;
+        EXPECT_EQ(copy.Defence(), 500) << kind;
+        EXPECT_EQ(copy.MaxLife(), 2000) << kind;
+        EXPECT_EQ(copy.iscall, 1) << kind;
+        EXPECT_TRUE(json::Has(copy.alone_skill, std::to_string(kind))) << kind;
+        EXPECT_EQ(copy.Object().name, HeroSave::LookKey(HeroSave::Peek())) << kind;
+    }
+    EXPECT_EQ(User::All().back()->dodge, 0);
+    EXPECT_EQ(User::All()[User::All().size() - 2]->dodge, 30);
+
+    // The larger template only for the dragon and the strongest pet.
+    const auto large = [](const User& unit) { return unit.Object().Require("AnimPosition").local.scale.x > 1; };
+    EXPECT_TRUE(large(Summon(76)));
+    EXPECT_FALSE(large(Summon(90)));
+    hero.call_skill["100"] = 1;
+    EXPECT_TRUE(large(Summon(90)));
+    EXPECT_EQ(User::All().back()->Object().name, "call6");
+
+    const size_t units = User::All().size();
+    hero.CreateCall(11, 0, 100, 100, 100);
+    EXPECT_EQ(User::All().size(), units);
+}
+
+TEST_F(Strikes, TheLifeBonusAndThePetsOwnRules) {
+    User& hero = Player();
+    hero.def = 1000;
+    hero.max_life = 1000;
+    hero.call_skill["Life"] = 50;
+    for (const int kind : {10, 69, 76, 90, 174, 218}) {
+        hero.call_skill.erase("Life");
+        const int64_t plain = Summon(kind).max_life;
+        hero.call_skill["Life"] = 50;
+        EXPECT_EQ(Summon(kind).max_life, plain + plain / 2) << kind;
+    }
+    SetUp();
+    // A second basic pet replaces the first, side bar and all; other pets stay.
+    Summon(90);
+    Summon(90);
+    Step();
+    EXPECT_EQ(SideBars(), std::vector<std::string>{"宠物"});
+    Player().call_skill["95"] = 1;
+    User& hardy = Summon(90);
+    EXPECT_EQ(hardy.Object().name, "call4");
+    Step();
+    EXPECT_EQ(SideBars().size(), 1u) << "the basic pet made way";
+    Summon(90);
+    Step();
+    EXPECT_EQ(SideBars().size(), 2u);
+    EXPECT_EQ(StaticSkill::GetPet(), User::All().back());
+
+    // Thump grows with each pet.
+    Player().call_skill["103"] = 5;
+    Summon(90);
+    Summon(90);
+    EXPECT_EQ(json::Int(Player().ordinary_rand, "thump"), 10);
+}
+
+TEST_F(Strikes, TheMirrorLendsItsSensorUntilItEnds) {
+    User& hero = Player();
+    ASSERT_FALSE(hero.remote_user);
+    User& mirror = Summon(218);
+    ASSERT_TRUE(hero.remote_user);
+    EXPECT_EQ(&hero.remote_user->Object(), &mirror.Object().Require("Remote"));
+    EXPECT_EQ(hero.att_status, AttType::kFire);
+    Controller().gameType = AttRun::kRunning;
+    Kill(mirror);
+    EXPECT_FALSE(hero.remote_user);
+    EXPECT_EQ(hero.att_status, AttType::kPhysical);
+
+    // A ranged hero gets its own sensor back, even after two images.
+    GameObject& own = hero.Object().Require("Remote");
+    AttRun::UpdateHeroType(hero, own);
+    User& first = Summon(218);
+    User& second = Summon(218);
+    Kill(first);
+    EXPECT_EQ(&hero.remote_user->Object(), &second.Object().Require("Remote"));
+    Kill(second);
+    EXPECT_EQ(&hero.remote_user->Object(), &own);
+}
+
+TEST_F(Strikes, PetSkillsNeedAPet) {
+    User& hero = Player();
+    Cast(104, Real(104));
+    EXPECT_TRUE(hero.FindBuff(104));
+    Cast(164, Real(164));
+    Cast(168, Real(168));
+    EXPECT_TRUE(At("Fire").GetAllInChildren<Fire>().empty());
+
+    User& pet = Summon(90);
+    Cast(164, Record(25));
+    EXPECT_EQ(pet.FindBuff(1018)->buff_att, 25);
+    Cast(92, Record(30, {{"att_time", 1}}));
+    EXPECT_EQ(pet.FindBuff(92)->buff_att, Percent(hero.Attack(), 30));
+    pet.life = 1;
+    Cast(102, Real(102));
+    EXPECT_EQ(pet.life, 1 + pet.MaxLife() / 2);
+
+    Cast(168, Record(260));
+    const std::vector<Fire*> shots = At("Fire").GetAllInChildren<Fire>();
+    ASSERT_EQ(shots.size(), 1u);
+    EXPECT_EQ(shots[0]->fire_user.Get(), &pet);
+    EXPECT_EQ(shots[0]->att_per, 260);
+    EXPECT_EQ(shots[0]->buff_id, 168);
+    EXPECT_EQ(shots[0]->type, Fire::kArea);
+
+    // The pet strikes what it is in contact with.
+    Cast(96, Record(100));
+    EXPECT_FALSE(Monster().FindBuff(Buff::kStun));
+    pet.enemys.emplace_back(&Monster());
+    Cast(96, Record(100));
+    EXPECT_EQ(Monster().FindBuff(Buff::kStun)->buff_time, 3);
+}
+
+TEST_F(Strikes, ASkeletonLeavesWhenItsTimeIsUp) {
+    Controller().gameType = AttRun::kRunning;
+    Player().CreateCall(10, 25, 40, 40, 40);
+    const User& skeleton = *User::All().back();
+    ASSERT_EQ(skeleton.Object().name, "call1");
+    Run(24.9);
+    EXPECT_FALSE(skeleton.anim->GetBool("Die"));
+    Run(0.2);
+    EXPECT_TRUE(skeleton.anim->GetBool("Die"));
+    Run(1);
+    EXPECT_FALSE(At("Users").Child("call1"));
+    EXPECT_TRUE(SideBars().empty());
+}
+
+}  // namespace
+
+namespace {
+
+class SummonerRun : public LevelHarness {
+protected:
+    // The numbers floating now.
+    std::vector<std::string> Numbers() const {
+        std::vector<std::string> texts;
+        for (const Label* label : At("Panels/AttText").GetAllInChildren<Label>()) texts.push_back(label->text);
+        return texts;
+    }
+};
+
+// A hero that casts its skeleton, strike and heal by itself, as in the played run.
+TEST_F(SummonerRun, TheSkeletonFightsItsTimeAndTheOtherSkillsShowTheirNumbers) {
+    Prefs().SetString(pref::kAutomatic, R"({"10": 1, "1016": 1, "1001": 1})");
+    Enter({{"skill", {{"10", 1}}}});
+    ASSERT_TRUE(Skill::Find(10) && Skill::Find(1016) && Skill::Find(1001));
+    Player().invincible = 1;
+
+    bool healed = false;
+    bool struck = false;
+    double came = -1;
+    double left = -1;
+    double now = 0;
+    const Skill& strike = *Skill::Find(1016);
+    const Skill& heal = *Skill::Find(1001);
+    const std::string healText = "+" + std::to_string(Percent(Player().MaxLife(), 20));
+    while (now < 40 && left < 0) {
+        const bool strikeReady = strike.IsReady();
+        const bool healReady = heal.IsReady();
+        Step();
+        now += 1.0 / 60;
+        const std::vector<std::string> numbers = Numbers();
+        const auto shows = [&](auto&& test) { return std::ranges::any_of(numbers, test); };
+        if (healReady && !heal.IsReady())
+            healed = shows([&](const std::string& text) { return text.find(healText) != std::string::npos; });
+        if (strikeReady && !strike.IsReady())
+            struck = shows([](const std::string& text) { return text.find('-') != std::string::npos; });
+        GameObject* skeleton = At("Users").Child("call1");
+        const bool present = skeleton != nullptr;
+        // Only its time may end it.
+        if (present && came < 0) {
+            came = now;
+            skeleton->Require<User>().invincible = 1;
+        }
+        if (!present && came >= 0) left = now;
+    }
+    EXPECT_TRUE(healed);
+    EXPECT_TRUE(struck);
+    ASSERT_GE(came, 0);
+    // Its 25 s, and the death that plays out after them.
+    EXPECT_NEAR(left - came, 25.6, 0.1);
+}
+
+}  // namespace
