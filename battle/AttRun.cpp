@@ -29,7 +29,6 @@ constexpr float kAutosaveSeconds = 600;
 constexpr float kFieldEventSeconds = 3;
 constexpr float kMercenaryDelay = 1;
 constexpr int kMerchantFavour = 3;
-constexpr int kLastCraftedPotion = 1035;
 
 }  // namespace
 
@@ -72,8 +71,10 @@ const Json& AttRun::Quest(int id) const {
 const Json& AttRun::GetFm(const std::string& fmid, const std::string& num) const {
     const std::string levelKey = json::Text(json::Get(specialityJob, "1000"), fmid);
     const Json& level = json::Get(json::Get(json::Get(specialityJob, num), "lv"), levelKey);
-    const bool special = num == "1" && ParseNumber<int>(fmid) > kLastCraftedPotion;
-    return json::Get(json::Get(level, special ? "special_data" : "data"), fmid);
+    const Json& recipe = json::Get(json::Get(level, "data"), fmid);
+    // Potions that are not crafted, such as the merchant's, lie beside the recipes.
+    if (!recipe.is_null() || num != "1") return recipe;
+    return json::Get(json::Get(level, "special_data"), fmid);
 }
 
 int64_t AttRun::DefAtt(int64_t att_num, int64_t def, int64_t magic_def, float def_max_per) {

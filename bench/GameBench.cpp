@@ -18,6 +18,7 @@
 #include "platform/anim/Animator.h"
 #include "platform/backend/headless/Headless.h"
 #include "platform/ui/Image.h"
+#include "progression/Drug.h"
 #include "progression/StaticEquip.h"
 #include "services/AccountSave.h"
 #include "services/HeroSave.h"
@@ -260,6 +261,40 @@ void BattleFrameWithSkills(benchmark::State& state) {
     state.counters["shots"] = static_cast<double>(game.engine.Root().Require("Fire").ChildCount());
 }
 BENCHMARK(BattleFrameWithSkills)->Unit(benchmark::kMicrosecond);
+
+// Target: under 20 µs. Both quick slots cooling down, with the talent that shortens it.
+void BattleFrameWithPotionCooldowns(benchmark::State& state) {
+    Game game;
+    StartEndlessFight(game);
+    AccountSave::Change([](Json& account) { account["public_talent"]["8"] = 2; });
+    HeroSave::Change([](Json& user) {
+        user["knapsack"]["1000"] = user["knapsack"]["1001"] = 1'000'000'000;
+        user["leftdrug1"] = "1000";
+        user["leftdrug2"] = "1001";
+    });
+    std::vector<Drug*> slots;
+    for (const char* id : {"1000", "1001"}) {
+        AttRun::Instance->DrugSelect(id, HeroSave::Peek(), 1);
+        Drug* slot =
+            AttRun::Instance->Object().Require(id[3] == '0' ? "Left/DrugRed" : "Left/DrugBlue").Get<Drug>();
+        slot->UseDrug();
+        slots.push_back(slot);
+    }
+    int frames = 0;
+    for (auto _ : state) {
+        game.engine.Step(Headless::kStep);
+        // Start again well before the 50 s are through.
+        if (++frames % 2400 == 0) {
+            state.PauseTiming();
+            for (Drug* slot : slots) {
+                slot->ClearCooldown();
+                slot->UseDrug();
+            }
+            state.ResumeTiming();
+        }
+    }
+}
+BENCHMARK(BattleFrameWithPotionCooldowns)->Unit(benchmark::kMicrosecond);
 
 // Target: under 20 µs. Three lasting debuffs on each monster, one of them poison that ticks each second.
 void BattleFrameWith60Buffs(benchmark::State& state) {

@@ -8,11 +8,17 @@
 #include "battle/AttRun.h"
 #include "battle/User.h"
 #include "platform/core/ComponentRegistry.h"
+#include "platform/core/Fields.h"
+#include "platform/io/Log.h"
 #include "platform/io/Numbers.h"
+#include "progression/Equip.h"
+#include "progression/StaticEquip.h"
 #include "services/AccountSave.h"
 #include "services/HeroSave.h"
 #include "services/PublicText.h"
 #include "services/Tool.h"
+#include "town/Dungeons.h"
+#include "town/StaticMercenary.h"
 
 REGISTER_COMPONENT(Drug);
 
@@ -45,7 +51,55 @@ constexpr float kCooldownSeconds = 60;
 constexpr float kSecondsPerTalentLevel = 5;
 constexpr std::string_view kCooldownTalent = "8";
 
+// Potion kinds, by the recipe's `type`.
+constexpr int kLifePotion = 1;
+constexpr int kEnergyPotion = 2;
+constexpr int kDungeonPotion = 3;
+constexpr int kPermanentPotion = 4;
+constexpr int kFirstPotion = 1000;
+constexpr int kLastPotion = 1999;
+
+// Broken tables and saves list nothing.
+const Json& Listed(const Json& list) {
+    static const Json kNothing = Json::array();
+    return list.is_object() || list.is_array() ? list : kNothing;
+}
+
+const Json& Levels(const std::string& profession) {
+    return json::Get(json::Get(AttRun::Instance->specialityJob, profession), "lv");
+}
+
+void SetText(const GameObject& object, std::string text) {
+    PublicText::In(object).text = std::move(text);
+}
+
+// "<name> <held>/<needed>" for each material, two to a line.
+std::string MaterialLines(const Json& materials, const Json& knapsack) {
+    std::string lines;
+    int shown = 0;
+    for (const Json& material : Listed(materials)) {
+        const std::string item = json::Text(material, "id");
+        lines += json::Text(json::Get(json::Get(Tool::Instance->equipJob, "20000"), item), "name") + " " +
+                 std::to_string(json::Long(knapsack, item)) + "/" + json::Text(material, "num");
+        if (++shown % 2 == 0) lines += "\r\n";
+    }
+    return lines;
+}
+
+// The slot key of the quick slot that shows potions of this kind.
+const char* SlotKey(int kind) {
+    return kind == kLifePotion ? "leftdrug1" : "leftdrug2";
+}
+
 }  // namespace
+
+void Drug::Load(Fields& fields) {
+    RoleButton::Load(fields);
+    fields.Read("drugTra", drugTra);
+    fields.Read("id", id);
+    fields.Read("num", num);
+    fields.Read("zbId", zbId);
+}
 
 void Drug::Awake() {
     if (GameObject* fill = Object().Find("Bk")) {
@@ -55,7 +109,264 @@ void Drug::Awake() {
 }
 
 void Drug::OnClick() {
-    if (type == kDrink) UseDrug();
+    switch (type) {
+        case kShowLevel: return DisplayRight(id, Panel());
+        case kShowRecipe: return RefreshBottom();
+        case kOpenProfession: return DisplayDrug();
+        case kCraft: return CreateDrug();
+        case kOpenBag: return DrugKnapsack();
+        case kShowPotion: return DrugContent();
+        case kPutOnSlot: return DrugDefault();
+        case kDrink: return UseDrug();
+        default: return;
+    }
+}
+
+GameObject& Drug::Panel() const {
+    if (drugTra) return *drugTra;
+    const bool potions = type >= kOpenBag && type <= kPutOnSlot;
+    return Tool::Instance->defPrompt->RequireParent().Require(potions ? "DrugKnapsack" : "Sideline");
+}
+
+void Drug::PassOn(Drug& next, const std::string& nextId) const {
+    next.drugTra = &Panel();
+    next.id = nextId;
+    next.num = num;
+    next.equip_hero = equip_hero;
+    next.zbId = zbId;
+}
+
+bool Drug::WorksOnAnItem() const {
+    return num == kEnchanting || num == kGemCutting;
+}
+
+const Json& Drug::Recipe() const {
+    const Json& level = json::Get(Levels(num), std::string_view(id).substr(0, id.find('_')));
+    return json::Get(json::Get(level, "data"), RecipeId());
+}
+
+std::string Drug::RecipeId() const {
+    const size_t cut = id.find('_');
+    return cut == std::string::npos ? "" : id.substr(cut + 1);
+}
+
+void Drug::DisplayDrug() {
+    GameObject& panel = Panel();
+    panel.SetActive(true);
+    panel.Require("Bottom").SetActive(false);
+    GameObject& left = panel.Require("Left");
+    Tool::deleteDelGame(left);
+
+    const Json& user = HeroSave::Peek();
+    const int64_t reached = json::Long(json::Get(json::Get(user, "sideline"), num), "lv");
+    const Json& levels = Levels(num);
+    for (const auto& [key, level] : Listed(levels).items()) {
+        const std::optional<int> number = ParseNumber<int>(key);
+        if (!number || *number > reached) continue;
+        GameObject& row = Tool::LoadByName("Att/Sideline/DrugLeft", left);
+        SetText(row, json::Text(level, "name"));
+        PassOn(row.Require<Drug>(), key);
+    }
+    DisplayRight("1", panel);
+    panel.Require("Btn").SetActive(num == kPotions);
+}
+
+void Drug::DisplayRight(const std::string& level, GameObject& tra) {
+    GameObject& right = tra.Require("Right");
+    Tool::deleteDelGame(right);
+    // An item profession opened without an item has nothing to fit.
+    if (WorksOnAnItem() && !equip_hero) return;
+    const Json& recipes = json::Get(json::Get(Levels(num), level), "data");
+    for (const auto& [key, recipe] : Listed(recipes).items()) {
+        if (num == kPotions) {
+            CreateRight(level, recipe, key, right, tra);
+        } else if (WorksOnAnItem()) {
+            const Json& slots = json::Get(recipe, "type");
+            const int slot = json::Int(equip_hero->eqJob, "type");
+            for (const Json& fits : Listed(slots)) {
+                if (json::ToInt(fits) == slot) CreateRight(level, recipe, key, right, tra);
+            }
+        }
+    }
+}
+
+void Drug::CreateRight(const std::string& level, const Json& recipe, const std::string& key, GameObject& tr,
+                       GameObject& tra) const {
+    GameObject& row = Tool::LoadByName("Att/Sideline/DrugRight", tr);
+    SetText(row, json::Text(recipe, "name"));
+    Drug& drug = row.Require<Drug>();
+    PassOn(drug, level + "_" + key);
+    drug.drugTra = &tra;
+}
+
+void Drug::RefreshBottom() {
+    GameObject& bottom = Panel().Require("Bottom");
+    bottom.SetActive(true);
+    const Json& recipe = Recipe();
+    const Json& knapsack = json::Get(HeroSave::Peek(), "knapsack");
+    std::string caption = "制造";
+    std::string line;
+    if (num == kPotions) {
+        line = "当前拥有:" + std::to_string(json::Long(knapsack, RecipeId()));
+    } else if (WorksOnAnItem()) {
+        caption = num == kEnchanting ? "附魔" : "加工";
+        line = json::Text(recipe, "describe");
+    }
+    GameObject& craft = bottom.Require("Btn");
+    SetText(craft.Require("Text"), caption);
+    SetText(bottom.Require("Num"), line);
+    SetText(bottom.Require("Cl"), MaterialLines(json::Get(recipe, "material"), knapsack));
+    Drug& button = craft.Require<Drug>();
+    if (&button != this) PassOn(button, id);
+}
+
+void Drug::CreateDrug() {
+    if (WorksOnAnItem() && !equip_hero) return;
+    const Json& recipe = Recipe();
+    if (recipe.is_null()) return;
+    Json user = HeroSave::Read();
+    Json& knapsack = user["knapsack"];
+    if (!knapsack.is_object()) knapsack = Json::object();
+    // All are tested before anything is saved, so a shortage at a later material keeps the earlier.
+    const Json& materials = json::Get(recipe, "material");
+    for (const Json& material : Listed(materials)) {
+        const std::string item = json::Text(material, "id");
+        const int64_t held = json::Long(knapsack, item);
+        const int64_t needed = json::Long(material, "num");
+        if (held < needed) return Tool::Instance->AttNoText("材料不足");
+        knapsack[item] = held - needed;
+    }
+
+    const std::string made = RecipeId();
+    AttRun& run = *AttRun::Instance;
+    if (num == kPotions) {
+        json::Add(knapsack, made, 1);
+        const int kind = json::Int(recipe, "type");
+        // A slot already set keeps its potion.
+        if ((kind == kLifePotion || kind == kEnergyPotion) && !json::Has(user, SlotKey(kind))) {
+            user[SlotKey(kind)] = made;
+        }
+        HeroSave::Write(user);
+        RefreshBottom();
+        const Json& saved = HeroSave::Peek();
+        for (const int slot : {kLifePotion, kEnergyPotion}) {
+            if (json::Has(saved, SlotKey(slot))) run.DrugSelect(json::Text(saved, SlotKey(slot)), saved, 2);
+        }
+    } else if (WorksOnAnItem()) {
+        if (!Inscribe(user, made)) return;
+        HeroSave::Write(std::move(user));
+        equip_hero->DisplayEquip();
+        Object().RequireParent().RequireParent().SetActive(false);
+    }
+}
+
+bool Drug::Inscribe(Json& user, const std::string& recipeId) const {
+    Equip& item = *equip_hero;
+    const auto write = [&](Json& target) {
+        if (num == kEnchanting) {
+            target["fm"] = recipeId;
+        } else {
+            if (!target["bs"].is_object()) target["bs"] = Json::object();
+            target["bs"][std::to_string(zbId)] = recipeId;
+        }
+    };
+    if (item.is_hreo_equip != 1) {
+        Json& bag = user["knapsack_equips"];
+        if (!bag.is_array() || item.eqnum < 0 || item.eqnum >= std::ssize(bag)) return false;
+        write(bag[item.eqnum]);
+        write(item.eqJob);
+        return true;
+    }
+
+    AttRun& run = *AttRun::Instance;
+    User& unit = item.user ? *item.user : *run.hreo;
+    const std::string slot = json::Text(item.eqJob, "type");
+    Json& worn =
+        unit.mercenary_id < 1 ? user["equips"] : user["mer"][std::to_string(unit.mercenary_id)]["equips"];
+    if (!json::Has(worn, slot)) return false;
+    Json& record = worn[slot];
+    Json view = StaticEquip::View(record);
+    if (view.is_null()) return false;
+    StaticEquip::AddHeroAttribute(unit, view, kRemove);
+    write(record);
+    write(item.eqJob);
+    write(view);
+    if (num == kEnchanting)
+        Log::Info("enchanted " + json::Dump(item.eqJob) + " saved as " + json::Dump(record));
+    StaticEquip::AddHeroAttribute(unit, view, kAdd);
+
+    run.SelectLife();
+    run.SelectHero(Tool::Instance->defPrompt->RequireParent().Require("Equip"), nullptr);
+    if (unit.mercenary_id >= 1) {
+        if (const GameObject* panel = run.defprompt->Child("Mercenary")) {
+            run.SelectHero(*panel, &unit);
+            StaticMercenary::DisAttribute(unit, *panel);
+        }
+    }
+    return true;
+}
+
+void Drug::DrugKnapsack() {
+    GameObject& bag = Panel();
+    bag.SetActive(true);
+    bag.Require("Bottom").SetActive(false);
+    GameObject& center = bag.Require("Center");
+    Tool::deleteDelGame(center);
+
+    const Json& knapsack = json::Get(HeroSave::Peek(), "knapsack");
+    for (const auto& [key, count] : Listed(knapsack).items()) {
+        const int potion = ParseNumber<int>(key).value_or(0);
+        if (potion < kFirstPotion || potion > kLastPotion) continue;
+        const Json& record = AttRun::Instance->GetFm(key, std::string(kPotions));
+        // A consumable the tables no longer know cannot be shown or used.
+        if (record.is_null() || json::ToLong(count) <= 0) continue;
+        if (zbId != 0 && (zbId < 0 || json::Int(record, "type") != kDungeonPotion)) continue;
+
+        GameObject& row = Tool::LoadByName("Att/Sideline/DrugKn", center);
+        row.Require("Image").Require<Image>().sprite = {"Img/Bg/yj", json::Int(record, "ico")};
+        SetText(row.Require("Num"), std::to_string(json::ToLong(count)));
+        Drug& drug = row.Require<Drug>();
+        drug.id = key;
+        drug.drugTra = &bag;
+        drug.drugjob = record;
+        drug.zbId = zbId;
+    }
+}
+
+void Drug::DrugContent() {
+    GameObject& bottom = Panel().Require("Bottom");
+    bottom.SetActive(true);
+    GameObject& put = bottom.Require("BtnBot/Btn1");
+    GameObject& toSlot = bottom.Require("BtnBot/Btn2");
+    GameObject& drink = bottom.Require("BtnBot/Btn3");
+    const int kind = json::Int(drugjob, "type");
+    put.SetActive(kind == kLifePotion || kind == kEnergyPotion);
+    toSlot.SetActive(kind == kDungeonPotion && zbId > 0);
+    drink.SetActive(kind == kPermanentPotion);
+    if (put.IsActiveSelf()) {
+        Drug& button = put.Require<Drug>();
+        button.id = id;
+        button.drugTra = &Panel();
+        button.drugjob = drugjob;
+    }
+    if (toSlot.IsActiveSelf()) {
+        Dungeons& button = toSlot.Require<Dungeons>();
+        button.num = std::to_string(zbId);
+        button.drug_id = id;
+    }
+    if (drink.IsActiveSelf()) drink.Require<Dungeons>().gameTra = &Object();
+    SetText(bottom.Require("Describe"),
+            (kind == kDungeonPotion ? "地下城或秘境" : "") + json::Text(drugjob, "describe"));
+    SetText(bottom.Require("Name"), json::Text(drugjob, "name"));
+}
+
+void Drug::DrugDefault() {
+    Json user = HeroSave::Read();
+    user[SlotKey(json::Int(drugjob, "type"))] = id;
+    const int64_t count = json::Long(json::Get(user, "knapsack"), id);
+    HeroSave::Write(std::move(user));
+    AttRun::Instance->RefreshDrug(drugjob, std::to_string(count), id);
+    Tool::Instance->AttNoText("设置成功");
 }
 
 int Drug::GetAddDrug(const User& user, int drugnum) {
@@ -82,9 +393,8 @@ void Drug::UseDrug() {
     User& hero = *run.hreo;
     const auto effect = std::ranges::find(kPotionEffects, std::string_view(id), &PotionEffect::id);
     if (effect != std::end(kPotionEffects)) {
-        const int base = effect->lifePercent != 0
-                             ? ClampToInt32(hero.MaxLife() * effect->lifePercent / 100)
-                             : effect->amount;
+        const int base = effect->lifePercent != 0 ? ClampToInt32(hero.MaxLife() * effect->lifePercent / 100)
+                                                  : effect->amount;
         const int amount = GetAddDrug(hero, base);
         if (effect->restores == Restores::kLife) {
             hero.Treatment(amount, "Anim/Buff/13_2");

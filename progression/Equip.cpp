@@ -8,6 +8,7 @@
 #include "platform/io/Numbers.h"
 #include "platform/io/Text.h"
 #include "platform/ui/Image.h"
+#include "progression/Drug.h"
 #include "progression/StaticEquip.h"
 #include "services/HeroSave.h"
 #include "services/PublicText.h"
@@ -117,12 +118,13 @@ void Equip::DisplayEquip() {
         StaticEquip::AddEquipAttr(rows, "附魔:" + json::Text(AttRun::Instance->GetFm(fm, "2"), "describe"),
                                   kEnchantColor);
     }
-    // TODO(crafting): the enchant button and the sockets get this cell as their `equip_hero`.
+    if (const GameObject* enchant = buttons.Child("Enchant")) enchant->Require<Drug>().equip_hero = this;
     const int quality = json::Int(eqJob, "quality");
     const GameObject& sockets = detail.Require("Zb");
     for (int socket = 1; socket <= 3; ++socket) {
         GameObject& cell = sockets.Require("Zb" + std::to_string(socket));
         cell.SetActive(socket == 1 || (socket == 2 && quality >= 5) || (socket == 3 && quality >= 6));
+        if (Drug* cutting = cell.Get<Drug>()) cutting->equip_hero = this;
         SetLabel(cell.Require("LeftText"), "可嵌入珠宝");
     }
     buttons.Require("Tp").SetActive(quality >= 6);

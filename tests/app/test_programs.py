@@ -156,6 +156,19 @@ class Programs(unittest.TestCase):
                          {"1": 1})
         self.assertEqual(set(hero["public_skill"]), {"1001", "1016"})
 
+    def test_two_potions_crafted_from_the_bag_go_onto_the_red_slot_and_one_is_drunk(self):
+        self.play("--script", TOOLS / "scripts/new-hero.txt")
+        hero = self.device_hero()
+        self.store("user", {**hero, "knapsack": {**hero["knapsack"], "7": 6}})
+        picture = self.home / "shot.png"
+        summary = self.play("--scene", "Level", "--seconds", "40", "--script", TOOLS / "scripts/craft-potion.txt",
+                            "--screenshot", picture)
+        self.assertRegex(summary, r"2400 frames, .* ending in scene Level")
+        self.assertEqual(picture.read_bytes()[:4], b"\x89PNG")
+        hero = self.device_hero()
+        self.assertEqual((hero["knapsack"]["7"], hero["knapsack"]["1000"]), (0, 1))
+        self.assertEqual(hero["leftdrug1"], "1000")
+
     def store(self, key, document):
         with contextlib.closing(sqlite3.connect(self.data / "prefs.sqlite")) as database, database:
             database.execute("UPDATE prefs SET value = ? WHERE key = ?", (json.dumps(document, ensure_ascii=False), key))

@@ -1,6 +1,6 @@
 """The character panel with the hero's slots and bag, and the item detail that other panels reuse."""
 
-from . import skill_panel
+from . import crafting, skill_panel
 from .nodes import GOLD, INSET, LEFT, SECONDARY, TOP_LEFT, button, component, image, label, layout, node, panel
 
 SLOTS = 9
@@ -34,8 +34,10 @@ def item_detail(at=(0, 0)):
                ("Qh", "强化", STRENGTHEN_PANEL), ("Lock", "上锁", LOCK), ("Tp", "突破", BREAKTHROUGH_PANEL)]
     bottom = node("Bottom", *(button(name, text, component("Equip", type=role), size=(100, 56), font=24,
                                      at=(-270 + 108 * index if index < 5 else 270, 0))
-                              for index, (name, text, role) in enumerate(actions)), at=(0, -330))
-    sockets = node("Zb", *(image(f"Zb{n}", "Img/Ui/panel", component("Drug"), label("LeftText", font=20, style=LEFT,
+                              for index, (name, text, role) in enumerate(actions)), crafting.enchant_button(),
+                  at=(0, -330))
+    sockets = node("Zb", *(image(f"Zb{n}", "Img/Ui/panel", component("Button"),
+                                 component("Drug", **crafting.socket_fields(n)), label("LeftText", font=20, style=LEFT,
                                                                                       size=(420, 30)),
                                  color=INSET, size=(440, 36), at=(0, -40 * n)) for n in (1, 2, 3)), at=(0, -110))
     sell = panel(

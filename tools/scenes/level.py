@@ -1,6 +1,6 @@
 """The "Level" scene, with the templates of its lists and notices."""
 
-from . import equipment, public_skills, skill_panel
+from . import crafting, equipment, public_skills, skill_panel
 from .nodes import (
     FRIENDLY, GOLD, INSET, LEFT, LIFE, MUTED, OUTLINED, PANEL, PIXELS_PER_UNIT, SCREEN, SECONDARY, SHIELD, TOP_LEFT,
     bar, button, canvas, component, counter, image, label, layout, node, overlay, panel, prompt,
@@ -142,6 +142,7 @@ def bottom():
         equipment.opener(),
         skill_panel.skill_opener(),
         public_skills.level_opener(),
+        *crafting.openers(),
         node(
             "Btn",
             button("GoHome", "保存并返回", component("Dungeons", type=SAVE_AND_GO_HOME), color=SECONDARY, size=(216, 76), at=(-238, -578)),
@@ -180,7 +181,7 @@ def panels():
     # Floating numbers move in world units, so their parent undoes the canvas's scale.
     return canvas(
         "Panels", node("AttText", scale=(PIXELS_PER_UNIT,) * 2), result, equipment.boss_catalogue(), ad_panel(),
-        equipment.character_panel(), skill_panel.skill_panel(),
+        equipment.character_panel(), skill_panel.skill_panel(), crafting.crafting_panel(), crafting.potion_bag(),
         public_skills.user_menu(), public_skills.carry_panel(), prompt("Prompt"),
     )
 
@@ -321,6 +322,7 @@ def side_bar(color, *extras):
 def templates():
     return {
         **equipment.templates(),
+        **crafting.templates(),
         "Att/Sideline/LeftBlood": side_bar(FRIENDLY, ("Shield", SHIELD, True), ("Fh", GOLD, False)),
         "Att/Sideline/RightBlood": side_bar(LIFE),
         "Att/Sideline/Task": button("Task", "", component("Task"), color=SECONDARY, size=(112, 52), font=22),
