@@ -129,8 +129,9 @@ class Programs(unittest.TestCase):
 
     def test_a_field_event_costs_stamina_and_pays_what_it_says(self):
         self.play("--script", TOOLS / "scripts/new-hero.txt")
-        # A seed whose first field event is a gathering one.
-        self.play("--scene", "Level", "--seconds", "300", "--seed", "3", "--script", TOOLS / "scripts/field-event.txt")
+        # With seed 1 the first field event is a gathering one. A change in what the battle draws from
+        # the random source may make it a rift or the merchant: then pick the seed anew.
+        self.play("--scene", "Level", "--seconds", "300", "--script", TOOLS / "scripts/field-event.txt")
         hero = self.device_hero()
         self.assertEqual(hero["stamina"], 90)
         # The least that each gathering event of the first region pays.
