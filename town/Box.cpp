@@ -2,11 +2,17 @@
 
 #include "battle/AttRun.h"
 #include "platform/core/ComponentRegistry.h"
+#include "platform/core/Fields.h"
 #include "services/HeroSave.h"
 #include "town/StaticMercenary.h"
 #include "town/StaticTask.h"
 
 REGISTER_COMPONENT(Box);
+
+void Box::Load(Fields& fields) {
+    RoleButton::Load(fields);
+    fields.Read("status", status);
+}
 
 void Box::OnClick() {
     switch (type) {
@@ -14,11 +20,8 @@ void Box::OnClick() {
             AttRun::Instance->GameOver(AttRun::kSwitched, 0, 0);
             AttRun::Instance->toptra->Require("Dimension").SetActive(false);
             break;
-        case kHireFirstMercenary:
-            FirstOneTask();
-            break;
-        default:
-            break;
+        case kHireFirstMercenary: FirstOneTask(); break;
+        default: break;
     }
 }
 

@@ -61,16 +61,31 @@ void Task::Load(Fields& fields) {
 void Task::OnClick() {
     if (QuestionOf(type)) return GetTask();
     switch (type) {
-        case kAccept:
-            GoTask();
-            break;
+        case kAccept: GoTask(); break;
         case kCloseResult:
         case kClose:
             tra->SetActive(false);
             AttRun::Instance->gameType = AttRun::kRunning;
             break;
-        default:
+        case kOpenShop: GetShop(); break;
+        case kNextLine: NextTask(); break;
+        case kBackToMenu: ShopReturn(); break;
+        case kTalk: Talk(); break;
+        case kQuestList:
+            AttRun::Instance->gameType = AttRun::kPaused;
+            TaskList();
             break;
+        case kQuestDetail: TaskContent(); break;
+        case kCompleteQuest: ContentOverTask(); break;
+        case kShopItem: GetShopDescribe(); break;
+        case kBuy: ShopPay(); break;
+        case kGiftList: SendGiftsList(); break;
+        case kGive: AddSendGifts(); break;
+        case kQuestBoss:
+            tra->SetActive(false);
+            AttRun::Instance->GameOver(AttRun::kSwitched, 0, id);
+            break;
+        default: break;
     }
 }
 
@@ -128,18 +143,10 @@ void Task::SkillOver() {
     Json user = HeroSave::Read();
     std::string text;
     switch (id) {
-        case kOreHeap:
-            text = DayExp::Ore(user, kGot, 1);
-            break;
-        case kHerbPatch:
-            text = DayExp::Medicine(user, kGot, 1);
-            break;
-        case kWoodPile:
-            text = DayExp::Wood(user, kGot, "67", 1);
-            break;
-        case kStoneQuarry:
-            text = DayExp::Wood(user, kGot, "66", 1);
-            break;
+        case kOreHeap: text = DayExp::Ore(user, kGot, 1); break;
+        case kHerbPatch: text = DayExp::Medicine(user, kGot, 1); break;
+        case kWoodPile: text = DayExp::Wood(user, kGot, "67", 1); break;
+        case kStoneQuarry: text = DayExp::Wood(user, kGot, "66", 1); break;
         case kExperienceStone: {
             // The save's own stage, as the run's record is a quest boss's or a dungeon's in those runs.
             const int min_level = json::Int(AttRun::Region(json::Int(user, "barrier")), "min_level");
@@ -153,8 +160,7 @@ void Task::SkillOver() {
             text = kGot + std::to_string(amount) + "强化经验";
             break;
         }
-        default:
-            break;
+        default: break;
     }
     if (!text.empty()) SetText(tra->Require("Num1/Text"), text);
 
@@ -165,16 +171,4 @@ void Task::SkillOver() {
     GameObject& yes = tra->Require("Num1/Btns/Btn1");
     SetText(yes, "确定");
     yes.Require<Task>().type = kCloseResult;
-}
-
-// Until the merchant's dialogue and shop exist, the view only lets the player leave it.
-void Task::GetSaiLin() {
-    AttRun& run = *AttRun::Instance;
-    run.gameType = AttRun::kPaused;
-    GameObject& town = *run.city;
-    town.SetActive(true);
-    town.Require("Bg").SetActive(false);
-    town.Require("Center").SetActive(false);
-    town.Require("Bg2").SetActive(true);
-    town.Require("Merchant").SetActive(true);
 }

@@ -138,6 +138,19 @@ class Programs(unittest.TestCase):
         least = {"1": 20, "7": 16, "66": 30, "67": 30}
         self.assertTrue(any(hero["knapsack"].get(item, 0) >= amount for item, amount in least.items()), hero["knapsack"])
 
+    def test_the_first_quest_is_completed_from_the_quest_list(self):
+        self.play("--script", TOOLS / "scripts/new-hero.txt")
+        with contextlib.closing(sqlite3.connect(self.data / "prefs.sqlite")) as database, database:
+            database.execute("UPDATE prefs SET value = json_set(value, '$.str_att', 5) WHERE key = 'user'")
+        hero = self.device_hero()
+        self.play("--scene", "Level", "--seconds", "20", "--script", TOOLS / "scripts/quest-100.txt")
+        after = self.device_hero()
+        self.assertEqual((after["task"], after["old_task"]), ([101], [100]))
+        # Beside the reward, the kills of the first seconds pay a little gold.
+        self.assertGreaterEqual(after["money"], hero["money"] + 100)
+        self.assertIn(4, [item["id"] for item in after["knapsack_equips"]])
+        self.assertGreater(after["exp"], hero["exp"])
+
     def test_a_skill_button_casts_on_a_click(self):
         self.play("--script", TOOLS / "scripts/new-hero.txt")
         script = self.home / "script.txt"

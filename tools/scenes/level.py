@@ -1,6 +1,6 @@
 """The "Level" scene, with the templates of its lists and notices."""
 
-from . import crafting, equipment, public_skills, skill_panel
+from . import crafting, equipment, public_skills, skill_panel, townsfolk
 from .nodes import (
     FRIENDLY, GOLD, INSET, LEFT, LIFE, MUTED, OUTLINED, PANEL, PIXELS_PER_UNIT, SCREEN, SECONDARY, SHIELD, TOP_LEFT,
     bar, button, canvas, component, counter, image, label, layout, node, overlay, panel, prompt,
@@ -27,7 +27,6 @@ AD_DIAMONDS, AD_STONE, AD_GOLD = 1, 2, 3
 OPEN_TOWN, LEAVE_TOWN = 1, 2
 OPEN_BUILDING, UPGRADE, TIER_ARROW, CLOSE_BUILDING = 0, 1, 2, 7
 CLOSE_FIELD_EVENT = 6
-CLOSE_MERCHANT = 10
 LEAVE_RIFT = 8
 DRINK = 8
 BUILDINGS = ("主城", "教会", "草药园", "石矿场", "木材场", "铁矿场")
@@ -136,6 +135,7 @@ def bottom():
         node("Xing", *stars),
         layout("Tasks", "horizontal", spacing=(4, 0), size=(692, 52), at=(0, -305)),
         button("City", "城镇", component("City", type=OPEN_TOWN), color=SECONDARY, size=(120, 64), font=26, at=(290, -30)),
+        townsfolk.quest_opener((-290, -30)),
         node("Btm", image("Tray", "Img/Ui/panel", color=INSET, size=(692, 170), at=(0, -432)),
              layout("Skills", "grid", size=(672, 150), at=(0, -432))),
         button("Gd", "留在此关", component("UserPanel", type=TOGGLE_STAY), size=(216, 76), at=(238, -578)),
@@ -182,7 +182,7 @@ def panels():
     return canvas(
         "Panels", node("AttText", scale=(PIXELS_PER_UNIT,) * 2), result, equipment.boss_catalogue(), ad_panel(),
         equipment.character_panel(), skill_panel.skill_panel(), crafting.crafting_panel(), crafting.potion_bag(),
-        public_skills.user_menu(), public_skills.carry_panel(), prompt("Prompt"),
+        public_skills.user_menu(), public_skills.carry_panel(), townsfolk.quest_panel(), prompt("Prompt"),
     )
 
 
@@ -217,13 +217,8 @@ def town():
         "Center",
         label("Heading", "城镇", font=44, color=GOLD, at=(0, 500)),
         *buildings,
+        townsfolk.npcs(-170),
         button("Leave", "离开城镇", component("City", type=LEAVE_TOWN), color=SECONDARY, at=(0, -300)),
-    )
-    merchant = node(
-        "Merchant",
-        label("Heading", "旅行商人", font=44, color=GOLD, at=(0, 500)),
-        button("Close", "离开", component("Task", type=CLOSE_MERCHANT, tra="../.."), color=SECONDARY, at=(0, -300)),
-        active=False,
     )
     return canvas(
         "City",
@@ -231,7 +226,7 @@ def town():
         image("Bg", None, color=PANEL, **screen),
         image("Bg2", None, color="#2B2418", active=False, **screen),
         center,
-        merchant,
+        townsfolk.merchant(),
         node("UpLevel", building_panel(), active=False),
         active=False,
     )
@@ -251,7 +246,7 @@ def building_panel():
         line("UpNum", 70, font=22),
         line("Num", 10),
         node("Type", label("TypeName", size=(240, 40)), arrow("Left", "<", -170), arrow("Right", ">", 170), at=(0, -55)),
-        label("Ktln", "捐献可以获得教会的祝福", font=22, color=MUTED, at=(0, -55), active=False),
+        townsfolk.church_npc(),
         label("Ktln2", "!", font=36, color=GOLD, at=(-250, 190), active=False),
         button("Up", "升级", component("UpLevel", num=UPGRADE), at=(0, -150)),
         button("Close", "×", component("UpLevel", type=CLOSE_BUILDING, num=OPEN_BUILDING), color=SECONDARY, size=(64, 64),
@@ -282,12 +277,7 @@ def field_event():
 def top_interface():
     portrait = {"size": (280, 280), "at": (190, -20)}
     speech = label("Text", "", component("PlotText"), font=30, style=TOP_LEFT, size=(620, 170), at=(0, 50))
-    buttons = node(
-        "Btns",
-        button("BoxBtn", "", component("Box"), size=(200, 76), at=(210, 0), active=False),
-        button("Image", "离开", color=SECONDARY, size=(200, 76), at=(-210, 0), active=False),
-        at=(0, -105),
-    )
+    buttons = townsfolk.dialogue_buttons()
     return canvas(
         "TopUi",
         image("Bar", None, color=PANEL, size=(720, 80), at=(0, 600)),
@@ -309,6 +299,7 @@ def top_interface():
                 size=(560, 360),
             ),
         ),
+        townsfolk.blind_box(),
         overlay("Load", label("Text", "加载中…", font=36)),
     )
 
@@ -323,6 +314,7 @@ def templates():
     return {
         **equipment.templates(),
         **crafting.templates(),
+        **townsfolk.templates(),
         "Att/Sideline/LeftBlood": side_bar(FRIENDLY, ("Shield", SHIELD, True), ("Fh", GOLD, False)),
         "Att/Sideline/RightBlood": side_bar(LIFE),
         "Att/Sideline/Task": button("Task", "", component("Task"), color=SECONDARY, size=(112, 52), font=22),
