@@ -183,7 +183,7 @@ TEST_F(Quests, TheChurchTakesFourGrowingDonationsAndThenAddsItsMercenaryOnce) {
         money -= asks[made];
         EXPECT_EQ(Saved("money"), money);
         EXPECT_EQ(Hero()["role"]["20"], made + 1);
-        EXPECT_EQ(json::Has(Hero()["mer"], "2"), made >= 3);
+        EXPECT_EQ(json::Has(json::Get(Hero(), "mer"), "2"), made >= 3);
         EXPECT_EQ(Shown("City/UpLevel/Image5/Ktln2"), made < 3);
         EXPECT_EQ(Said().starts_with("非常感谢您的捐助"), made < 3);
         Leave();
