@@ -44,16 +44,6 @@ void PutWorn(Json& save, const User& owner, Json worn) {
 GameObject& Catalogue() {
     return AttRun::Instance->defprompt->Require("BossEquip");
 }
-// The page and the number of pages that a pager's label "p/pages" shows.
-std::pair<int, int> ShownPage(const GameObject& pager) {
-    const std::string shown = PublicText::In(pager.Require("Num")).text;
-    const size_t slash = shown.find('/');
-    const int page = ParseNumber<int>(shown.substr(0, slash)).value_or(1);
-    const int pages =
-        slash == std::string::npos ? page : ParseNumber<int>(shown.substr(slash + 1)).value_or(page);
-    return {page, pages};
-}
-
 Json BagOf(const Json& save) {
     const Json& bag = json::Get(save, "knapsack_equips");
     return bag.is_array() ? bag : Json::array();
@@ -252,7 +242,7 @@ void Equip::LockGo() {
 }
 
 void Equip::BagPage(int step) {
-    const int page = std::max(ShownPage(Object().RequireParent()).first + step, 1);
+    const int page = std::max(Tool::ShownPage(Object().RequireParent()).first + step, 1);
     GameObject& list = Object().RequireParent().RequireParent().Require("Knapsacks");
     StaticEquip::Getknapsack(list, eqnum, page, user);
 }
@@ -290,7 +280,7 @@ void Equip::EquipPage(int page) {
 }
 
 void Equip::CataloguePage(int step) {
-    const auto [page, pages] = ShownPage(Object().RequireParent());
+    const auto [page, pages] = Tool::ShownPage(Object().RequireParent());
     EquipPage(step < 0 ? std::max(page - 1, 1) : std::min(page + 1, pages));
 }
 

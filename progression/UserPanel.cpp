@@ -1,41 +1,248 @@
 #include "progression/UserPanel.h"
 
+#include <algorithm>
+
 #include "battle/AttRun.h"
+#include "battle/User.h"
 #include "platform/core/ComponentRegistry.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Fields.h"
+#include "platform/io/Log.h"
+#include "platform/io/Numbers.h"
 #include "progression/StaticEquip.h"
+#include "services/AccountSave.h"
+#include "services/HeroSave.h"
 #include "services/PrefKeys.h"
 #include "services/PublicText.h"
 #include "services/Tool.h"
+#include "town/StaticMercenary.h"
 
 REGISTER_COMPONENT(UserPanel);
+
+namespace {
+
+// The strengthening buttons by their `num`.
+struct StatPoint {
+    int num;
+    const char* key;
+    const char* caption;
+    int64_t shown_per_point;
+    void (*gain)(User& unit);
+};
+constexpr StatPoint kStatPoints[] = {
+    {.num = 1, .key = "str_att", .caption = "攻击+", .shown_per_point = 1,
+     .gain = [](User& unit) { unit.att = SaturatedSum(unit.att, 1); }},
+    {.num = 2, .key = "str_def", .caption = "防御+", .shown_per_point = 1,
+     .gain = [](User& unit) { unit.def = SaturatedSum(unit.def, 1); }},
+    {.num = 3, .key = "str_life", .caption = "生命+", .shown_per_point = 5,
+     .gain =
+         [](User& unit) {
+             unit.max_life = SaturatedSum(unit.max_life, 5);
+             unit.life = SaturatedSum(unit.life, 5);
+         }},
+};
+constexpr char kLocked[] = "lock";
+
+int64_t StrengthTotal(const Json& record) {
+    int64_t total = 0;
+    for (const StatPoint& stat : kStatPoints) total = SaturatedSum(total, json::Long(record, stat.key));
+    return total;
+}
+
+int SellThreshold() {
+    return std::clamp(Prefs().GetInt(pref::kSellNum), UserPanel::kLowestSellQuality, UserPanel::kHighestSellQuality);
+}
+
+}  // namespace
 
 void UserPanel::ShowStayChoice(const GameObject& button) {
     PublicText::In(button).text = Prefs().GetInt(pref::kLevelRun) == 1 ? "继续闯关" : "留在此关";
 }
 
+GameObject& UserPanel::Panel() {
+    return AttRun::Instance->defprompt->Require("Equip");
+}
+
 void UserPanel::DisPlayUser() {
     AttRun& run = *AttRun::Instance;
     run.gameType = AttRun::kPaused;
-    GameObject& panel = run.defprompt->Require("Equip");
+    GameObject& panel = Panel();
     panel.SetActive(true);
     StaticEquip::SelectEquip(panel);
     StaticEquip::Getknapsack(panel.Require("Knapsacks"), 1, 1, nullptr);
     run.SelectHero(panel, nullptr);
+    if (Prefs().GetInt(pref::kSellNum) == 0) Prefs().SetInt(pref::kSellNum, kLowestSellQuality);
+    OneSellLv(panel);
+}
+
+void UserPanel::OneSellLv(const GameObject& hero) {
+    const int quality = Prefs().GetInt(pref::kSellNum);
+    PublicText::In(hero.Require("OneSell/Num")).text =
+        Tool::GetColor(quality, std::string(Tool::QualityName(quality)));
+}
+
+void UserPanel::MoveSellThreshold(int step) {
+    Prefs().SetInt(pref::kSellNum, std::clamp(Prefs().GetInt(pref::kSellNum) + step, kLowestSellQuality,
+                                              kHighestSellQuality));
+    OneSellLv(Panel());
+}
+
+void UserPanel::AddAttributeGo() {
+    const auto stat = std::ranges::find(kStatPoints, num, &StatPoint::num);
+    if (stat == std::end(kStatPoints)) return;
+    const bool forMercenary = mer_id >= 1;
+    const std::string id = std::to_string(mer_id);
+    AttRun& run = *AttRun::Instance;
+    User* unit = run.hreo.Get();
+    if (forMercenary) {
+        GameObject* live = run.Object().Find("Users/mer" + id);
+        unit = live ? live->Get<User>() : nullptr;
+    }
+
+    int64_t price = 0;
+    int64_t points = 0;
+    int64_t exp = 0;
+    int64_t total = 0;
+    bool refused = false;
+    HeroSave::Change([&](Json& save) {
+        exp = json::Long(save, "exp");
+        Json* target = &save;
+        if (forMercenary) {
+            Json& mercenaries = save["mer"];
+            if (!mercenaries.is_object() || !json::Get(mercenaries, id).is_object()) {
+                Log::Error("no mercenary " + id + " to strengthen");
+                refused = true;
+                return;
+            }
+            target = &mercenaries[id];
+        }
+        points = json::Long(*target, stat->key);
+        price = StaticMercenary::GetExpNum(points, mer_id);
+        if (exp < price) {
+            refused = true;
+            return;
+        }
+        if (forMercenary) {
+            const int64_t hero = StrengthTotal(save);
+            // A mercenary's total stays below 1.2 times the hero's; h / 5 is h × 2 / 10 without overflow.
+            if (StrengthTotal(*target) >= SaturatedSum(hero, hero / 5)) {
+                Tool::Instance->AttNoText("佣兵强化等级不得大于英雄强化等级的1.2倍");
+                refused = true;
+                return;
+            }
+        }
+        exp -= price;
+        save["exp"] = exp;
+        points = SaturatedSum(points, 1);
+        (*target)[stat->key] = points;
+        total = StrengthTotal(*target);
+    });
+    if (refused) return;
+
+    const GameObject& cell = Object().RequireParent();
+    PublicText::In(cell.Require("Num")).text =
+        stat->caption + std::to_string(SaturatedProduct(points, stat->shown_per_point));
+    PublicText::In(cell.Require("Exp")).text = "经验消耗+" + std::to_string(StaticMercenary::GetExpNum(points, mer_id));
+    if (unit) stat->gain(*unit);
+    const GameObject& strengthening = run.defprompt->Require("AddMb");
+    PublicText::In(strengthening.Require("Exp")).text = "剩余经验：" + std::to_string(exp);
+    PublicText::In(strengthening.Require("Num")).text = std::to_string(total);
+    run.SelectExp();
+    run.SelectLife();
+    if (forMercenary && unit) {
+        if (const GameObject* sheet = run.defprompt->Find("Mercenary")) StaticMercenary::DisAttribute(*unit, *sheet);
+    }
+}
+
+void UserPanel::OneSell() {
+    const int threshold = SellThreshold();
+    HeroSave::Change([threshold](Json& save) {
+        Json& bag = save["knapsack_equips"];
+        if (!bag.is_array()) return;
+        const int vipLevel = json::Int(save, "vip_gk_level");
+        int64_t earned = 0;
+        Json kept = Json::array();
+        for (Json& record : bag) {
+            // What cannot be priced, a damaged entry or an item of an unknown id, is kept.
+            const Json view = record.is_object() ? StaticEquip::View(record) : Json();
+            if (view.is_null() || json::Int(record, kLocked) == 1 || json::Int(record, "qu") > threshold) {
+                kept.push_back(std::move(record));
+                continue;
+            }
+            earned = SaturatedSum(earned, StaticEquip::SalePrice(view, vipLevel));
+        }
+        bag = std::move(kept);
+        json::Add(save, "money", earned);
+    });
+    AttRun& run = *AttRun::Instance;
+    StaticEquip::Getknapsack(Panel().Require("Knapsacks"), 1, 1, nullptr);
+    run.TopRefresh();
+}
+
+void UserPanel::ListVouchers() {
+    GameObject& list = Panel().Require("Vouchers");
+    list.SetActive(true);
+    GameObject& rows = list.Require("Center");
+    Tool::deleteDelGame(rows);
+    const Json vouchers = json::Get(AccountSave::Read(), "equip");
+    if (!vouchers.is_object()) return;
+    for (const auto& [key, count] : vouchers.items()) {
+        const Json& row = StaticEquip::Row(key);
+        const int64_t held = json::ToLong(count);
+        // A voucher of an unknown item could only make a broken one.
+        if (row.is_null() || held < 1) continue;
+        GameObject& line = Tool::LoadByName("Att/Voucher", rows);
+        line.name = key;
+        PublicText::In(line.Require("Name")).text = json::Text(row, "name");
+        PublicText::In(line.Require("Num")).text = std::to_string(held);
+        line.Require("Btn").Require<UserPanel>().num = json::ToInt(Json(key));
+    }
+}
+
+void UserPanel::GetEquip() {
+    const std::string id = std::to_string(num);
+    if (json::Long(json::Get(AccountSave::Read(), "equip"), id) < 1) {
+        Tool::Instance->AttNoText("没有该装备的兑换券");
+        return;
+    }
+    // The item is saved before the voucher goes, so that a failure between them loses nothing.
+    HeroSave::Change([this](Json& save) {
+        Json& bag = save["knapsack_equips"];
+        if (!bag.is_array()) bag = Json::array();
+        bag.push_back(StaticEquip::NewEquip(num, kVoucherLevel, kVoucherQuality));
+    });
+    AccountSave::Change([&id](Json& account) {
+        Json& vouchers = account["equip"];
+        if (json::Long(vouchers, id) <= 1) {
+            vouchers.erase(id);
+        } else {
+            json::Add(vouchers, id, -1);
+        }
+    });
+    Tool::Instance->AttNoText("领取成功");
+    if (const GameObject& list = Panel().Require("Vouchers"); list.IsActiveSelf()) ListVouchers();
+    StaticEquip::Getknapsack(Panel().Require("Knapsacks"), 1, 1, nullptr);
 }
 
 void UserPanel::Load(Fields& fields) {
     RoleButton::Load(fields);
     fields.Read("num", num);
+    fields.Read("mer_id", mer_id);
 }
 
 void UserPanel::OnClick() {
     switch (type) {
         case kOpen: return DisPlayUser();
+        // TODO(mercenary panel): StaticMercenary::DisplayAddMb(HeroSave::Read(), AddMb, 0).
+        case kOpenStrengthening: return;
+        case kSellLower: return MoveSellThreshold(-1);
+        case kSellHigher: return MoveSellThreshold(1);
+        case kStrengthen: return AddAttributeGo();
         case kShowSlot:
-            return StaticEquip::Getknapsack(AttRun::Instance->defprompt->Require("Equip/Knapsacks"), num, 1,
-                                            nullptr);
+            return StaticEquip::Getknapsack(Panel().Require("Knapsacks"), num, 1, nullptr);
+        case kSellAll: return OneSell();
+        case kListVouchers: return ListVouchers();
+        case kClaimVoucher: return GetEquip();
         case kToggleStay:
             Prefs().SetInt(pref::kLevelRun, Prefs().GetInt(pref::kLevelRun) <= 0 ? 1 : 0);
             return ShowStayChoice(Object());

@@ -176,3 +176,12 @@ Json Tool::MergeJArrays(const Json& array1, const Json& array2) {
     }
     return merged;
 }
+
+std::pair<int, int> Tool::ShownPage(const GameObject& pager) {
+    const std::string shown = PublicText::In(pager.Require("Num")).text;
+    const size_t slash = shown.find('/');
+    const int page = ParseNumber<int>(shown.substr(0, slash)).value_or(1);
+    const int pages =
+        slash == std::string::npos ? page : ParseNumber<int>(shown.substr(slash + 1)).value_or(page);
+    return {page, pages};
+}

@@ -2,6 +2,7 @@
 
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "platform/core/Color.h"
 #include "platform/core/GameObject.h"
@@ -57,6 +58,8 @@ public:
     static int GetSignMasonry();
     static bool ContainsNumber(const Json& array, int number);
     static Json MergeJArrays(const Json& array1, const Json& array2);
+    // The page and the number of pages that a pager's label "Num", "p/pages", shows.
+    static std::pair<int, int> ShownPage(const GameObject& pager);
 
     // Counted daily uses (ToolAds.cpp): counts the use that "adtype" names, on the server, then pays
     // for it.

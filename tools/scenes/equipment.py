@@ -1,7 +1,7 @@
 """The character panel with the hero's slots and bag, and the item detail that other panels reuse."""
 
-from . import crafting, skill_panel
-from .nodes import GOLD, INSET, LEFT, SECONDARY, TOP_LEFT, button, component, image, label, layout, node, panel
+from . import crafting, inventory, skill_panel
+from .nodes import GOLD, INSET, LEFT, MUTED, SECONDARY, TOP_LEFT, button, component, image, label, layout, node, panel
 
 SLOTS = 9
 CELL = (76, 76)
@@ -10,7 +10,8 @@ CELL = (76, 76)
 SHOW, ASK_TO_SELL, WEAR, TAKE_OFF, SELL, STRENGTHEN_PANEL, LOCK, BREAKTHROUGH_PANEL = 1, 2, 3, 4, 5, 7, 8, 16
 BAG_PREVIOUS, BAG_NEXT = 18, 19
 BOSS_CATALOGUE, CATALOGUE_PREVIOUS, CATALOGUE_NEXT, CATALOGUE_ENTRY = 9, 10, 11, 12
-OPEN_CHARACTER, SHOW_SLOT = 1, 6
+OPEN_CHARACTER, OPEN_STRENGTHENING, SELL_LOWER, SELL_HIGHER, SHOW_SLOT, SELL_ALL = 1, 2, 3, 4, 6, 7
+LIST_VOUCHERS, CLAIM_VOUCHER = 8, 9
 RESUMES_BATTLE = 1
 
 
@@ -132,6 +133,30 @@ def slot_cells(at):
                                for n in range(1, SLOTS + 1)), at=at)
 
 
+def bulk_sale(at):
+    """The quality threshold of the bulk sale, its arrows and the sale button, right of the career opener."""
+    return node(
+        "OneSell",
+        label("Caption", "出售至", font=20, color=MUTED, at=(-80, 0)),
+        button("Lower", "<", component("UserPanel", type=SELL_LOWER), color=SECONDARY, size=(48, 48), at=(-10, 0)),
+        label("Num", "普通", font=24, size=(100, 40), at=(70, 0)),
+        button("Higher", ">", component("UserPanel", type=SELL_HIGHER), color=SECONDARY, size=(48, 48), at=(150, 0)),
+        button("Sell", "一键出售", component("UserPanel", type=SELL_ALL), size=(140, 52), font=24, at=(260, 0)),
+        at=at,
+    )
+
+
+def vouchers():
+    """The account's equipment vouchers, a row each with its claim button."""
+    return panel(
+        "Vouchers",
+        label("Heading", "装备兑换券", font=32, color=GOLD, at=(0, 250)),
+        layout("Center", "vertical", spacing=(0, 6), scrolls=True, size=(520, 440), at=(0, -10)),
+        close((262, 262)),
+        size=(580, 580), active=False,
+    )
+
+
 def character_panel():
     tabs = node("knapsackBtn", *(image(f"Img{n}", "Img/Ui/panel", component("Button"),
                                        component("UserPanel", type=SHOW_SLOT, num=n),
@@ -141,16 +166,28 @@ def character_panel():
                 at=(0, 180))
     return panel(
         "Equip",
-        label("Heading", "角色", font=36, color=GOLD, at=(0, 570)),
+        label("Heading", "角色", font=36, color=GOLD, at=(0, 515)),
         slot_cells(at=(-170, 380)),
         label("Text3", font=20, style=TOP_LEFT, size=(300, 240), at=(160, 380)),
         tabs,
         bag_list(at=(0, -110)),
         bag_pager(at=(0, -440)),
+        bulk_sale(at=(0, -520)),
+        node(
+            "Btns",
+            button("Strengthen", "强化", component("UserPanel", type=OPEN_STRENGTHENING), size=(110, 44), font=22,
+                   at=(-270, 0)),
+            button("Voucher", "兑换券", component("UserPanel", type=LIST_VOUCHERS), size=(110, 44), font=22,
+                   at=(-150, 0)),
+            *inventory.openers(),
+            at=(0, -586),
+        ),
         # Below the top bar, which covers the panel's top edge.
         button("Close", "×", component("Close", type=RESUMES_BATTLE), color=SECONDARY, size=(64, 64), font=40,
                at=(310, 520)),
         item_detail(),
+        vouchers(),
+        inventory.vip_panel(),
         skill_panel.career_opener(),
         skill_panel.career_page(),
         size=(700, 1220), active=False,
@@ -170,6 +207,13 @@ def templates():
             node("Left", image("EquipImg", None, size=(36, 36)), at=(-220, 0)),
             label("Text", font=24, style=LEFT, size=(420, 38), at=(20, 0)),
             color=INSET, size=(500, 38),
+        ),
+        "Att/Voucher": image(
+            "Voucher", "Img/Ui/panel", component("DelTransform"),
+            label("Name", font=24, style=LEFT, size=(300, 40), at=(-100, 0)),
+            label("Num", font=24, color=GOLD, size=(80, 40), at=(110, 0)),
+            button("Btn", "领取", component("UserPanel", type=CLAIM_VOUCHER), size=(110, 48), font=24, at=(200, 0)),
+            color=INSET, size=(500, 56),
         ),
         "Att/EquipText": label("EquipText", "", component("DelTransform"), font=22, style=LEFT, size=(440, 30)),
     }

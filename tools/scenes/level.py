@@ -1,6 +1,6 @@
 """The "Level" scene, with the templates of its lists and notices."""
 
-from . import crafting, equipment, public_skills, skill_panel, townsfolk
+from . import crafting, equipment, inventory, public_skills, skill_panel, townsfolk
 from .nodes import (
     FRIENDLY, GOLD, INSET, LEFT, LIFE, MUTED, OUTLINED, PANEL, PIXELS_PER_UNIT, SCREEN, SECONDARY, SHIELD, TOP_LEFT,
     bar, button, canvas, component, counter, image, label, layout, node, overlay, panel, prompt,
@@ -64,6 +64,7 @@ def scene():
         town(),
         field_event(),
         top_interface(),
+        inventory.artifacts(),
         canvas("AttPrompt", prompt("Prompt", at=(0, 120))),
     )
 
@@ -181,8 +182,9 @@ def panels():
     # Floating numbers move in world units, so their parent undoes the canvas's scale.
     return canvas(
         "Panels", node("AttText", scale=(PIXELS_PER_UNIT,) * 2), result, equipment.boss_catalogue(), ad_panel(),
-        equipment.character_panel(), skill_panel.skill_panel(), crafting.crafting_panel(), crafting.potion_bag(),
-        public_skills.user_menu(), public_skills.carry_panel(), townsfolk.quest_panel(), prompt("Prompt"),
+        equipment.character_panel(), inventory.materials_bag(), skill_panel.skill_panel(), crafting.crafting_panel(),
+        crafting.potion_bag(), public_skills.user_menu(), public_skills.carry_panel(), townsfolk.quest_panel(),
+        prompt("Prompt"),
     )
 
 
@@ -315,6 +317,7 @@ def templates():
         **equipment.templates(),
         **crafting.templates(),
         **townsfolk.templates(),
+        **inventory.templates(),
         "Att/Sideline/LeftBlood": side_bar(FRIENDLY, ("Shield", SHIELD, True), ("Fh", GOLD, False)),
         "Att/Sideline/RightBlood": side_bar(LIFE),
         "Att/Sideline/Task": button("Task", "", component("Task"), color=SECONDARY, size=(112, 52), font=22),

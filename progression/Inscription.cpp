@@ -1,0 +1,5 @@
+#include "progression/Inscription.h"
+
+#include "platform/core/ComponentRegistry.h"
+
+REGISTER_COMPONENT(Inscription);

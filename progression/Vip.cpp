@@ -1,0 +1,51 @@
+#include "progression/Vip.h"
+
+#include <algorithm>
+
+#include "platform/core/ComponentRegistry.h"
+#include "platform/core/Fields.h"
+#include "progression/StaticEquip.h"
+#include "services/AccountSave.h"
+#include "services/HeroSave.h"
+#include "services/Tool.h"
+
+REGISTER_COMPONENT(Vip);
+
+void Vip::KnapsackEquips(Json& user, int id, int lv) {
+    Json& bag = user["knapsack_equips"];
+    if (!bag.is_array()) bag = Json::array();
+    bag.push_back(StaticEquip::NewEquip(id, StaticEquip::kVipLevel, lv));
+}
+
+void Vip::AddEquip() const {
+    const int needed = id == kGreaterGift ? 3 : 2;
+    if (json::Int(AccountSave::Read(), "vip") < needed) {
+        Tool::Instance->AttNoText("VIP等级不足");
+        return;
+    }
+    const Json& bag = json::Get(HeroSave::Peek(), "knapsack_equips");
+    // Only the bag is looked at, so a gift that was worn or sold can be claimed again.
+    if (bag.is_array() &&
+        std::ranges::any_of(bag, [this](const Json& record) { return json::Int(record, "id") == id; })) {
+        Tool::Instance->AttNoText("你已经领取过该装备");
+        return;
+    }
+    HeroSave::Change([this](Json& save) { KnapsackEquips(save, id, kGiftQuality); });
+    Tool::Instance->AttNoText("领取成功");
+}
+
+void Vip::Load(Fields& fields) {
+    RoleButton::Load(fields);
+    fields.Read("id", id);
+    fields.Read("tra", tra);
+}
+
+void Vip::OnClick() {
+    switch (type) {
+        case kClaim: return AddEquip();
+        case kShowPanel:
+            if (tra) tra->SetActive(true);
+            return;
+        default: return;
+    }
+}
