@@ -261,6 +261,29 @@ class Programs(unittest.TestCase):
                 EQUIP["2"][str(EQUIP["10000"][str(item["id"])])]["equip"][str(item["id"])]
             self.assertTrue(row["quality"] <= item["qu"] <= row["max_quality"], item)
 
+    def test_the_character_panel_sells_the_ordinary_items_in_one_click(self):
+        self.play("--script", TOOLS / "scripts/new-hero.txt")
+        self.play("--scene", "Level", "--seconds", "300", "--script", TOOLS / "scripts/hire-mercenary.txt")
+        # Drops are rare this early: ordinary gloves, one of them locked, a better helmet and a VIP gift.
+        extra = [{"id": 1, "lv": lv, "qu": qu, "qhlv": 0, "fm": "", "bs": {}, "lock": lock}
+                 for lv, qu, lock in ((11, 1, 0), (3, 1, 1), (4, 2, 0), (10000, 1, 0))]
+        hero = self.device_hero()
+        hero = {**hero, "vip_gk_level": 21, "knapsack_equips": hero["knapsack_equips"] + extra}
+        self.store("user", hero)
+
+        def price(item):
+            row = EQUIP["1"][str(item["id"])] if int(item["id"]) <= 10000 else \
+                EQUIP["2"][str(EQUIP["10000"][str(item["id"])])]["equip"][str(item["id"])]
+            level = hero.get("vip_gk_level", 0) if item["lv"] == 10000 else item["lv"]
+            return row["money"] + row["money"] * (level - 1) // 100
+
+        sold = [item for item in hero["knapsack_equips"] if item["qu"] <= 1 and item["lock"] != 1]
+        self.assertTrue(sold, "the run before should have dropped ordinary items")
+        self.play("--scene", "Level", "--seconds", "30", "--script", TOOLS / "scripts/character.txt")
+        after = self.device_hero()
+        self.assertEqual(after["knapsack_equips"], [item for item in hero["knapsack_equips"] if item not in sold])
+        self.assertEqual(after["money"], hero["money"] + sum(map(price, sold)))
+
     def test_mistakes_are_explained(self):
         script = self.home / "script.txt"
         script.write_text("1 click Nowhere\n")
