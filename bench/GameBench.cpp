@@ -20,8 +20,10 @@
 #include "platform/ui/Image.h"
 #include "progression/Drug.h"
 #include "progression/StaticEquip.h"
+#include "progression/UserPanel.h"
 #include "services/AccountSave.h"
 #include "services/HeroSave.h"
+#include "services/PrefKeys.h"
 #include "services/Tool.h"
 
 namespace {
@@ -371,6 +373,37 @@ void BattleFrameWithMonsterSkills(benchmark::State& state) {
     state.counters["bolts"] = static_cast<double>(game.engine.Root().GetAllInChildren<EnemyFire>().size());
 }
 BENCHMARK(BattleFrameWithMonsterSkills)->Unit(benchmark::kMicrosecond);
+
+// Target: under 3 ms. One click sells the 1,000 items of a 120 KB save that lie at or below the
+// threshold, the sixth of them above it stay, and page 1 of the bag is drawn again.
+void BulkSellOf1000Items(benchmark::State& state) {
+    constexpr int kItems = 1000;
+    Game game;
+    Json hero = Game::Hero();
+    for (int item = 0; item < kItems * 6 / 5; ++item) {
+        hero["knapsack_equips"].push_back({{"id", 1 + item % 9},
+                                           {"lv", 120},
+                                           {"qu", 1 + item % 6},
+                                           {"qhlv", 14},
+                                           {"fm", "2003"},
+                                           {"bs", {{"1", "3000"}, {"2", "3007"}, {"3", "3030"}}},
+                                           {"lock", 0}});
+    }
+    HeroSave::Write(hero);
+    game.engine.OpenScene("Level");
+    game.Run(1.5);
+    Prefs().SetInt(pref::kSellNum, UserPanel::kHighestSellQuality);
+    UserPanel::DisPlayUser();
+    GameObject& sell = game.engine.Root().Require("Panels/Equip/OneSell/Sell");
+    for (auto _ : state) {
+        state.PauseTiming();
+        HeroSave::Write(hero);
+        state.ResumeTiming();
+        sell.Require<UserPanel>().OnClick();
+    }
+    state.counters["save_kb"] = static_cast<double>(json::Dump(hero).size()) / 1000;
+}
+BENCHMARK(BulkSellOf1000Items)->Unit(benchmark::kMillisecond);
 
 // Targets: at least 10,000 times real time with an empty bag, and 1,000 times with a bag of
 // so many items.

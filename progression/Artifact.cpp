@@ -57,7 +57,8 @@ void Artifact::ArtifactList(int page) const {
                 json::Has(row, "special") ? json::Text(row, "special")
                                           : "碎片数 " + std::to_string(json::Long(progress, "exp")) + "/" +
                                                 std::to_string(Tool::GetArtifactExp(lv));
-            line.Require("Left/EquipImg").Require<Image>().sprite = {"Img/Bg/Artifact/" + json::Text(row, "ico")};
+            line.Require("Left/EquipImg").Require<Image>().sprite = {"Img/Bg/Artifact/" +
+                                                                     json::Text(row, "ico")};
             PublicText::In(line.Require("Describe")).text = DescribeAt(row, lv);
         }
     }
@@ -75,9 +76,7 @@ void Artifact::Load(Fields& fields) {
 
 void Artifact::OnClick() {
     switch (type) {
-        case kOpen:
-            Panel().SetActive(true);
-            return ArtifactList(1);
+        case kOpen: Panel().SetActive(true); return ArtifactList(1);
         case kFirstPage: return ArtifactList(1);
         case kPrevious:
         case kNext: {

@@ -30,11 +30,20 @@ struct StatPoint {
     void (*gain)(User& unit);
 };
 constexpr StatPoint kStatPoints[] = {
-    {.num = 1, .key = "str_att", .caption = "攻击+", .shown_per_point = 1,
+    {.num = 1,
+     .key = "str_att",
+     .caption = "攻击+",
+     .shown_per_point = 1,
      .gain = [](User& unit) { unit.att = SaturatedSum(unit.att, 1); }},
-    {.num = 2, .key = "str_def", .caption = "防御+", .shown_per_point = 1,
+    {.num = 2,
+     .key = "str_def",
+     .caption = "防御+",
+     .shown_per_point = 1,
      .gain = [](User& unit) { unit.def = SaturatedSum(unit.def, 1); }},
-    {.num = 3, .key = "str_life", .caption = "生命+", .shown_per_point = 5,
+    {.num = 3,
+     .key = "str_life",
+     .caption = "生命+",
+     .shown_per_point = 5,
      .gain =
          [](User& unit) {
              unit.max_life = SaturatedSum(unit.max_life, 5);
@@ -50,7 +59,8 @@ int64_t StrengthTotal(const Json& record) {
 }
 
 int SellThreshold() {
-    return std::clamp(Prefs().GetInt(pref::kSellNum), UserPanel::kLowestSellQuality, UserPanel::kHighestSellQuality);
+    return std::clamp(Prefs().GetInt(pref::kSellNum), UserPanel::kLowestSellQuality,
+                      UserPanel::kHighestSellQuality);
 }
 
 }  // namespace
@@ -142,7 +152,8 @@ void UserPanel::AddAttributeGo() {
     const GameObject& cell = Object().RequireParent();
     PublicText::In(cell.Require("Num")).text =
         stat->caption + std::to_string(SaturatedProduct(points, stat->shown_per_point));
-    PublicText::In(cell.Require("Exp")).text = "经验消耗+" + std::to_string(StaticMercenary::GetExpNum(points, mer_id));
+    PublicText::In(cell.Require("Exp")).text =
+        "经验消耗+" + std::to_string(StaticMercenary::GetExpNum(points, mer_id));
     if (unit) stat->gain(*unit);
     const GameObject& strengthening = run.defprompt->Require("AddMb");
     PublicText::In(strengthening.Require("Exp")).text = "剩余经验：" + std::to_string(exp);
@@ -150,7 +161,8 @@ void UserPanel::AddAttributeGo() {
     run.SelectExp();
     run.SelectLife();
     if (forMercenary && unit) {
-        if (const GameObject* sheet = run.defprompt->Find("Mercenary")) StaticMercenary::DisAttribute(*unit, *sheet);
+        if (const GameObject* sheet = run.defprompt->Find("Mercenary"))
+            StaticMercenary::DisAttribute(*unit, *sheet);
     }
 }
 
@@ -164,12 +176,15 @@ void UserPanel::OneSell() {
         Json kept = Json::array();
         for (Json& record : bag) {
             // What cannot be priced, a damaged entry or an item of an unknown id, is kept.
-            const Json view = record.is_object() ? StaticEquip::View(record) : Json();
-            if (view.is_null() || json::Int(record, kLocked) == 1 || json::Int(record, "qu") > threshold) {
+            const Json* row = record.is_object() ? &StaticEquip::Row(json::Text(record, "id")) : nullptr;
+            if (!row || !row->is_object() || json::Int(record, kLocked) == 1 ||
+                json::Int(record, "qu") > threshold) {
                 kept.push_back(std::move(record));
                 continue;
             }
-            earned = SaturatedSum(earned, StaticEquip::SalePrice(view, vipLevel));
+            // The price needs only these two of the item's view.
+            const Json priced = {{"money", json::Get(*row, "money")}, {"lv", json::Get(record, "lv")}};
+            earned = SaturatedSum(earned, StaticEquip::SalePrice(priced, vipLevel));
         }
         bag = std::move(kept);
         json::Add(save, "money", earned);
@@ -238,8 +253,7 @@ void UserPanel::OnClick() {
         case kSellLower: return MoveSellThreshold(-1);
         case kSellHigher: return MoveSellThreshold(1);
         case kStrengthen: return AddAttributeGo();
-        case kShowSlot:
-            return StaticEquip::Getknapsack(Panel().Require("Knapsacks"), num, 1, nullptr);
+        case kShowSlot: return StaticEquip::Getknapsack(Panel().Require("Knapsacks"), num, 1, nullptr);
         case kSellAll: return OneSell();
         case kListVouchers: return ListVouchers();
         case kClaimVoucher: return GetEquip();

@@ -70,7 +70,6 @@ TEST_F(CharacterPanel, BulkSellingSellsTheUnlockedItemsUpToTheThreshold) {
 
     // 100 gold at level 11 is 110; the gift takes the VIP level 21, 120.
     Click("Panels/Equip/OneSell/Sell");
-    ExpectError("the equipment table has no item 99999");
     EXPECT_EQ(Saved("money"), kRich + 110 + 120);
     EXPECT_EQ(Bag(), Json::array({Item(1, 2), Item(1, 3), Item(1, 4), Item(1, 5), Item(1, 6), locked, unknown,
                                   nullptr}));
@@ -137,7 +136,8 @@ protected:
         Open({{"knapsack", knapsack}});
         Json items = Json::object();
         for (int id = 1; id <= 80; ++id) {
-            items[std::to_string(id)] = {{"name", "材料" + std::to_string(id)}, {"describe", "说明"}, {"ico", id}};
+            items[std::to_string(id)] = {
+                {"name", "材料" + std::to_string(id)}, {"describe", "说明"}, {"ico", id}};
         }
         items["1000"] = {{"name", "药水"}, {"describe", ""}, {"ico", 0}};
         Tool::Instance->equipJob["20000"] = items;
@@ -219,19 +219,25 @@ protected:
         Open();
         Json table = Json::object();
         for (int id = 1; id <= 7; ++id) {
-            table[std::to_string(id)] = {{"name", "神器" + std::to_string(id)}, {"describe", "攻击提高A%"},
-                                         {"ico", std::to_string(id)}, {"num", 5}, {"max_lv", 3}};
+            table[std::to_string(id)] = {{"name", "神器" + std::to_string(id)},
+                                         {"describe", "攻击提高A%"},
+                                         {"ico", std::to_string(id)},
+                                         {"num", 5},
+                                         {"max_lv", 3}};
         }
         table["7"]["special"] = "礼包获得";
         Tool::Instance->equipJob["3000"] = table;
         Click("Panels/Equip/Btns/Artifact");
     }
-    std::string Row(const std::string& id, const char* part) const { return TextAt("Artifacts/Center/" + id + "/" + part); }
+    std::string Row(const std::string& id, const char* part) const {
+        return TextAt("Artifacts/Center/" + id + "/" + part);
+    }
     int Rows() const { return At("Artifacts/Center").ChildCount(); }
 };
 
 TEST_F(ArtifactList, EachRowShowsItsLevelFragmentsAndEffect) {
-    OpenWith({{"1", {{"lv", 2}, {"exp", 7}}}, {"2", {{"lv", 3}, {"exp", 0}}}, {"3", {{"lv", 0}, {"exp", 4}}}});
+    OpenWith(
+        {{"1", {{"lv", 2}, {"exp", 7}}}, {"2", {{"lv", 3}, {"exp", 0}}}, {"3", {{"lv", 0}, {"exp", 4}}}});
     ASSERT_TRUE(Shown("Artifacts"));
     // Not owned: 3 with fragments, and 4..7 without an entry.
     EXPECT_EQ(Rows(), 5);
