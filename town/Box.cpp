@@ -9,6 +9,10 @@
 
 REGISTER_COMPONENT(Box);
 
+namespace {
+constexpr const char* kFirstMercenary = "1";
+}  // namespace
+
 void Box::Load(Fields& fields) {
     RoleButton::Load(fields);
     fields.Read("status", status);
@@ -28,10 +32,10 @@ void Box::OnClick() {
 void Box::FirstOneTask() {
     HeroSave::Change([](Json& user) {
         user["die"] = 1;
+        if (!json::Get(user, "mer").is_object()) user["mer"] = Json::object();
         // A fresh record would wipe the strengthening and equipment of one already hired.
-        if (json::Has(json::Get(user, "mer"), "1")) return;
-        StaticMercenary::SaveMercenary(user, "1");
-        user["mer"]["1"]["war"] = 1;
+        if (!json::Has(user["mer"], kFirstMercenary)) StaticMercenary::SaveMercenary(user, kFirstMercenary);
+        StaticMercenary::Deploy(user, kFirstMercenary);
     });
     StaticTask::CloseTask(AttRun::Instance->toptra->Require("Task"));
     AttRun::Instance->GameOver(AttRun::kSwitched, 0, 0);

@@ -10,6 +10,7 @@
 #include "services/PublicText.h"
 #include "services/Tool.h"
 #include "town/Box.h"
+#include "town/Mercenary.h"
 #include "town/StaticTask.h"
 
 namespace {
@@ -61,7 +62,9 @@ void Spawn(const std::string& id, const Json& record, const Json& row) {
     }
     LearnSkills(unit, record);
     unit.life = unit.MaxLife();
-    // TODO(mercenary panel): link the battle button to the unit.
+    Mercenary& button = root.Require("Bottom/Btn/Mercenary").Require<Mercenary>();
+    button.id = unit.mercenary_id;
+    button.user = &unit;
 }
 
 }  // namespace
@@ -106,6 +109,18 @@ void StaticMercenary::MerRun(const Json& user, const Json& merjob) {
         }
         return Spawn(id, record, json::Get(rows, id));
     }
+}
+
+const Json* StaticMercenary::Row(const std::string& id) {
+    const Json& row = json::Get(json::Get(AttRun::Instance->mercenaryJob, "user"), id);
+    if (row.is_object()) return &row;
+    Log::Info("the mercenary " + id + " is unknown; it is left out");
+    return nullptr;
+}
+
+User* StaticMercenary::Unit(const std::string& id) {
+    const GameObject* unit = AttRun::Instance->Object().Find("Users/mer" + id);
+    return unit ? unit->Get<User>() : nullptr;
 }
 
 void StaticMercenary::SaveSkill(User& use, const std::string& id, int lv, Json& skjob, int type) {

@@ -233,6 +233,27 @@ class Programs(unittest.TestCase):
         self.play("--scene", "Level", "--seconds", "1800", "--script", TOOLS / "scripts/hire-mercenary.txt")
         self.assertGreaterEqual(self.device_hero()["barrier_num"], 15)
 
+    def test_a_mercenary_on_the_field_learns_a_skill_level_for_gold_from_its_panel(self):
+        self.play("--script", TOOLS / "scripts/new-hero.txt")
+        fresh = self.home / "fresh"
+        shutil.copytree(self.data, fresh)
+        hire = (TOOLS / "scripts/hire-mercenary.txt").read_text()
+        # Opening the panel pauses the battle, so the gold after it is the gold before learning.
+        opened, learned = {}, {}
+        for clicks, hero in (([], opened), (["Panels/Mercenary/Btn/Skill", "Panels/Mercenary/Skills/Center/skill1016",
+                                             "Panels/Mercenary/Skills/Btn"], learned)):
+            shutil.rmtree(self.data)
+            shutil.copytree(fresh, self.data)
+            script = self.home / "script.txt"
+            lines = [f"{1700 + n} click {path}" for n, path in enumerate(["Bottom/Btn/Mercenary", *clicks])]
+            script.write_text(hire + "\n".join(lines) + "\n")
+            self.play("--scene", "Level", "--seconds", "1800", "--script", script)
+            hero.update(self.device_hero())
+        self.assertEqual(opened["mer"]["1"]["skill"]["1016"], 1)
+        self.assertEqual(learned["mer"]["1"]["skill"]["1016"], 2)
+        self.assertGreaterEqual(opened["money"], 300)
+        self.assertEqual(learned["money"], opened["money"] - 300)
+
     def test_half_an_hour_of_a_ranged_hero_shoots_its_way_past_stage_5(self):
         self.play("--script", TOOLS / "scripts/new-hero.txt")
         hero = self.device_hero()

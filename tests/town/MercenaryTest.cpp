@@ -1,6 +1,10 @@
 #include "battle/Remote.h"
+#include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
+#include "progression/Equip.h"
+#include "progression/UserPanel.h"
 #include "tests/support/LevelHarness.h"
+#include "town/Mercenary.h"
 #include "town/StaticMercenary.h"
 
 namespace {
@@ -15,6 +19,23 @@ protected:
         Enter({{"mer", mer}});
         Run(1.1);
     }
+    // Enters with mercenary 1 deployed, as `record` changes it, and opens its panel.
+    User& OpenPanel(const Json& record = Json::object(), int64_t money = 100'000) {
+        Json mer = Record(1);
+        mer.update(record);
+        EnterWith({{"1", mer}});
+        HeroSave::Change([&](Json& user) { user["money"] = money; });
+        Click("Bottom/Btn/Mercenary");
+        return At("Users/mer1").Require<User>();
+    }
+    // Opens the skill panel and chooses the skill.
+    void ChooseSkill(const std::string& skill) {
+        Click("Panels/Mercenary/Btn/Skill");
+        Click("Panels/Mercenary/Skills/Center/skill" + skill);
+    }
+    static Json Saved(const std::string& id) { return HeroSave::Peek()["mer"][id]; }
+    std::string Prompt() const { return TextAt("AttPrompt/Prompt"); }
+
     std::vector<std::string> OnField() const {
         std::vector<std::string> names;
         for (const User* unit : User::All()) {
@@ -92,6 +113,250 @@ TEST_F(Mercenaries, TheAttributeSheetShowsWholeNumbersAndDecimalsWithTheirSigns)
     EXPECT_EQ(sheet.Require("Text2").Require<Label>().text,
               "格挡:0%\r\n韧性:12.25\r\n吸血:0%\r\n治疗效果:30%\r\n减伤:0%\r\n物理减伤:0%\r\n光明减伤:0%\r\n"
               "黑暗减伤:0%\r\n火焰减伤:0%\r\n闪电减伤:0%\r\n冰霜减伤:0%\r\n毒素减伤:0%\r\n闪避:0.3333333%");
+}
+
+TEST_F(Mercenaries, TheBattleButtonOpensThePanelOfTheUnitWithItsSlotsAndSheet) {
+    const Json item = {{"id", "1"}, {"lv", 1}, {"qu", 2}, {"qhlv", 0}, {"fm", ""}, {"bs", ""}, {"lock", 0}};
+    User& unit = OpenPanel({{"equips", {{"1", item}}}});
+    EXPECT_FALSE(AttRun::IsRunning());
+    EXPECT_EQ(At("Panels/Mercenary/Image").Require<Image>().sprite.path, "Img/Bg/Mercenary/1");
+    EXPECT_THAT(TextAt("Panels/Mercenary/Text1"),
+                testing::StartsWith("攻击:" + std::to_string(unit.Attack())));
+    EXPECT_FALSE(TextAt("Panels/Mercenary/Text3").empty());
+
+    const Equip& worn = At("Panels/Mercenary/HeroEquip/Eq1").Require<Equip>();
+    EXPECT_EQ(worn.type, Equip::kShow);
+    EXPECT_EQ(worn.is_hreo_equip, 1);
+    EXPECT_EQ(worn.user.Get(), &unit);
+    EXPECT_EQ(worn.eqtr.Get(), &At("Panels/Mercenary/EquipContent"));
+    const Equip& empty = At("Panels/Mercenary/HeroEquip/Eq9").Require<Equip>();
+    EXPECT_EQ(empty.type, 17);
+    EXPECT_EQ(empty.eqnum, 9);
+    EXPECT_EQ(empty.user.Get(), &unit);
+    EXPECT_EQ(empty.eqtr.Get(), &At("Panels/Mercenary/Equips/Knapsacks"));
+    EXPECT_EQ(At("Panels/Mercenary/HeroEquip/Eq9/Equip").Require<Image>().sprite.path, "Img/Bg/Equip/9");
+}
+
+TEST_F(Mercenaries, AMercenarysStrengtheningShowsTheHerosExperienceAndSavesNothing) {
+    OpenPanel({{"str_att", 15}, {"str_def", 2}, {"str_life", 4}});
+    HeroSave::Change([](Json& user) { user["exp"] = 1234; });
+    const Json before = HeroSave::Peek();
+    Click("Panels/Mercenary/Btn/Attribute");
+    ASSERT_TRUE(Shown("Panels/AddMb"));
+    EXPECT_EQ(TextAt("Panels/AddMb/Exp"), "剩余经验：1234");
+    EXPECT_EQ(TextAt("Panels/AddMb/Num"), "21");
+    EXPECT_EQ(TextAt("Panels/AddMb/Center/Nu1/Num"), "攻击+15");
+    EXPECT_EQ(TextAt("Panels/AddMb/Center/Nu3/Num"), "生命20");
+    EXPECT_EQ(TextAt("Panels/AddMb/Center/Nu1/Exp"), "经验消耗+40");
+    EXPECT_EQ(TextAt("Panels/AddMb/Center/Nu2/Exp"), "经验消耗+20");
+    EXPECT_EQ(At("Panels/AddMb/Center/Nu3/Image").Require<UserPanel>().mer_id, 1);
+    EXPECT_EQ(HeroSave::Peek(), before);
+}
+
+TEST_F(Mercenaries, AnUnlockableSkillShowsItsControlsFromItsThresholdOn) {
+    // Skill 2 unlocks at a strengthening total of 30.
+    for (const auto& [total, shown] : {std::pair{29, false}, {30, true}}) {
+        OpenPanel({{"str_att", total - 10}, {"str_life", 10}});
+        ChooseSkill("2");
+        EXPECT_EQ(Shown("Panels/Mercenary/Skills/Btn"), shown) << total;
+        EXPECT_EQ(Shown("Panels/Mercenary/Skills/Money"), shown) << total;
+        EXPECT_EQ(TextAt("Panels/Mercenary/Skills/Name"), "强身（强化等级30级可解锁）");
+        EXPECT_EQ(At("Panels/Mercenary/Skills/Center/skill2").Require<Image>().color, (Color{1, 0, 0, 1}));
+        EXPECT_EQ(At("Panels/Mercenary/Skills/Center/skill1016").Require<Image>().color, kWhite);
+    }
+    EXPECT_EQ(TextAt("Panels/Mercenary/Skills/Btn"), "学习");
+    EXPECT_EQ(TextAt("Panels/Mercenary/Skills/Money/Text"), "500");
+}
+
+TEST_F(Mercenaries, LearningAndRaisingChargeGoldAndReachTheUnitAtOnce) {
+    User& unit = OpenPanel({{"str_def", 30}}, 1000);
+    const float life_per = unit.skill_life_per;
+    ChooseSkill("2");
+    Click("Panels/Mercenary/Skills/Btn");
+    EXPECT_EQ(json::Int(Saved("1")["skill"], "2"), 1);
+    EXPECT_EQ(LevelHarness::Saved("money"), 500);
+    // Learned: the whole first level; raised: one step more.
+    EXPECT_EQ(unit.skill_life_per, life_per + 5);
+    EXPECT_EQ(At("Panels/Mercenary/Skills/Center/skill2").Require<Image>().color, kWhite);
+    EXPECT_EQ(TextAt("Panels/Mercenary/Skills/Btn"), "升级");
+    Click("Panels/Mercenary/Skills/Btn");
+    EXPECT_EQ(json::Int(Saved("1")["skill"], "2"), 2);
+    EXPECT_EQ(LevelHarness::Saved("money"), 0);
+    EXPECT_EQ(unit.skill_life_per, life_per + 6);
+    EXPECT_EQ(TextAt("Panels/Mercenary/Skills/Name"), "强身2/10");
+
+    Click("Panels/Mercenary/Skills/Btn");
+    EXPECT_EQ(Prompt(), "金币不足");
+    EXPECT_EQ(json::Int(Saved("1")["skill"], "2"), 2);
+    EXPECT_EQ(unit.skill_life_per, life_per + 6);
+}
+
+TEST_F(Mercenaries, ARaisedActiveSkillIsCastAtItsNewLevelWithAFullTimer) {
+    User& unit = OpenPanel();
+    ChooseSkill("1016");
+    EXPECT_EQ(TextAt("Panels/Mercenary/Skills/Name"), "猛击1/10");
+    Click("Panels/Mercenary/Skills/Btn");
+    EXPECT_EQ(json::Int(unit.mercenarySkill["1016"], "lv"), 2);
+    EXPECT_TRUE(AttRun::IsCharged(unit.mercenarySkill["1016"]));
+}
+
+TEST_F(Mercenaries, TheDescriptionShowsThisLevelAndTheNext) {
+    OpenPanel({{"skill", {{"1016", 2}}}});
+    Json& skill = Controller().mercenaryJob["skill"]["1016"];
+    skill["num"] = 10;
+    skill["num_lv"] = 5;
+    skill["describe"] = "造成A%攻击，A次";
+    ChooseSkill("1016");
+    EXPECT_EQ(TextAt("Panels/Mercenary/Skills/Des"),
+              "当前等级 造成15%攻击，15次\r\n下一级  <color=#2DAA44>造成20%攻击，20次</color>");
+}
+
+TEST_F(Mercenaries, AtTheTopLevelNothingIsOfferedAndAStalePressChangesNothing) {
+    OpenPanel({{"skill", {{"1016", 10}}}}, 300);
+    ChooseSkill("1016");
+    EXPECT_FALSE(Shown("Panels/Mercenary/Skills/Btn"));
+    Mercenary& stale = At("Panels/Mercenary/Skills/Btn").Require<Mercenary>();
+    stale.id = 1;
+    stale.num = 1016;
+    stale.Learn();
+    EXPECT_EQ(Prompt(), "技能等级已满");
+    EXPECT_EQ(LevelHarness::Saved("money"), 300);
+
+    // Short of gold, that is said first.
+    HeroSave::Change([](Json& user) { user["money"] = 299; });
+    stale.Learn();
+    EXPECT_EQ(Prompt(), "金币不足");
+
+    // A locked skill: strengthening total 0, skill 2 needs 30.
+    HeroSave::Change([](Json& user) { user["money"] = 10'000; });
+    stale.num = 2;
+    stale.Learn();
+    EXPECT_FALSE(json::Has(Saved("1")["skill"], "2"));
+    EXPECT_EQ(LevelHarness::Saved("money"), 10'000);
+}
+
+TEST_F(Mercenaries, LearningForAMercenaryOutOfTheBattleOnlyChangesTheSave) {
+    OpenPanel();
+    HeroSave::Change([](Json& user) {
+        user["mer"]["2"] = {{"att", 1}, {"def", 1}, {"life", 1}, {"str_att", 100}, {"skill", {{"250", 1}}},
+                            {"war", 0}};
+    });
+    Mercenary& button = At("Panels/Mercenary/Skills/Btn").Require<Mercenary>();
+    button.id = 2;
+    button.num = 251;
+    button.Learn();
+    EXPECT_EQ(json::Int(Saved("2")["skill"], "251"), 1);
+    EXPECT_EQ(LevelHarness::Saved("money"), 100'000 - 3000);
+    EXPECT_FALSE(json::Has(At("Users/mer1").Require<User>().mercenarySkill, "251"));
+}
+
+const Json kItemA = {{"id", "1"}, {"lv", 1}, {"qu", 1}, {"qhlv", 0}, {"fm", ""}, {"bs", ""}, {"lock", 0}};
+const Json kItemB = {{"id", "2"}, {"lv", 3}, {"qu", 2}, {"qhlv", 0}, {"fm", ""}, {"bs", ""}, {"lock", 0}};
+const Json kItemC = {{"id", "3"}, {"lv", 5}, {"qu", 3}, {"qhlv", 0}, {"fm", ""}, {"bs", ""}, {"lock", 0}};
+
+Json Member(int war, int points, const Json& equips = Json::object()) {
+    return {{"att", 1},
+            {"def", 1},
+            {"life", 1},
+            {"str_att", points},
+            {"str_def", points * 2},
+            {"str_life", points * 3},
+            {"skill", Json::object()},
+            {"equips", equips},
+            {"war", war}};
+}
+
+TEST(MercenaryDeployment, PointsAndItemsMoveToTheDeployedOneAndNothingIsLost) {
+    const struct {
+        const char* what;
+        Json mer;
+        const char* chosen;
+        Json expected;
+        Json bag;
+    } cases[] = {
+        {"none deployed",
+         {{"1", Member(0, 0, {{"1", kItemA}})}, {"2", Member(0, 0)}},
+         "1",
+         {{"1", Member(1, 0, {{"1", kItemA}})}, {"2", Member(0, 0)}},
+         {kItemC}},
+        {"one deployed, the chosen one wearing an item",
+         {{"1", Member(1, 7, {{"1", kItemA}})}, {"2", Member(0, 0, {{"2", kItemB}})}},
+         "2",
+         {{"1", Member(0, 0)}, {"2", Member(1, 7, {{"1", kItemA}})}},
+         {kItemC, kItemB}},
+        {"the chosen one already deployed",
+         {{"1", Member(1, 7, {{"1", kItemA}})}, {"2", Member(0, 0)}},
+         "1",
+         {{"1", Member(1, 7, {{"1", kItemA}})}, {"2", Member(0, 0)}},
+         {kItemC}},
+        {"two deployed: the first in key order moves, the other stays back",
+         {{"1", Member(1, 7, {{"1", kItemA}})}, {"2", Member(1, 3, {{"2", kItemB}})}, {"3", Member(0, 0)}},
+         "3",
+         {{"1", Member(0, 0)}, {"2", Member(0, 3, {{"2", kItemB}})}, {"3", Member(1, 7, {{"1", kItemA}})}},
+         {kItemC}},
+    };
+    for (const auto& c : cases) {
+        Json user = {{"mer", c.mer}, {"knapsack_equips", {kItemC}}};
+        StaticMercenary::Deploy(user, c.chosen);
+        EXPECT_EQ(user["mer"], c.expected) << c.what;
+        EXPECT_EQ(user["knapsack_equips"], c.bag) << c.what;
+    }
+}
+
+TEST_F(Mercenaries, TheTownRosterDeploysAnyButTheDeployedOne) {
+    EnterWith({{"99", Member(0, 0)}, {"1", Member(1, 4)}, {"2", Member(0, 0, {{"2", kItemB}})}});
+    Click("Bottom/City");
+    StaticMercenary::MerList();
+    Step();
+    const GameObject& rows = At("City/MerLists/Center");
+    ASSERT_EQ(rows.ChildCount(), 2);
+    EXPECT_THAT(log, testing::HasSubstr("the mercenary 99 is unknown"));
+    EXPECT_EQ(TextAt("City/MerLists/Center/#0/Name"), "克罗");
+    EXPECT_FALSE(Shown("City/MerLists/Center/#0/Image"));
+    EXPECT_EQ(At("City/MerLists/Center/#0").Require<Image>().color,
+              (Color{0.9529412f, 0.94509804f, 0.3019608f, 0.18039216f}));
+    EXPECT_EQ(At("City/MerLists/Center/#0/Attribute").Require<Mercenary>().user.Get(),
+              &At("Users/mer1").Require<User>());
+
+    Click("City/MerLists/Center/#1/Image");
+    EXPECT_EQ(json::Int(Saved("2"), "war"), 1);
+    EXPECT_EQ(json::Int(Saved("2"), "str_att"), 4);
+    EXPECT_EQ(json::Int(Saved("1"), "war"), 0);
+    EXPECT_EQ(HeroSave::Peek()["knapsack_equips"].back(), kItemB);
+    // The roster was rebuilt: now the second row is the deployed one.
+    EXPECT_FALSE(Shown("City/MerLists/Center/#1/Image"));
+    EXPECT_TRUE(Shown("City/MerLists/Center/#0/Image"));
+
+    Click("City/MerLists/Center/#1/Attribute");
+    EXPECT_EQ(At("City/MerLists/Skills/Center").ChildCount(), 6);
+    Click("City/MerLists/Skills/Center/skill251");
+    EXPECT_EQ(TextAt("City/MerLists/Skills/Name"), "真言盾");
+    EXPECT_EQ(TextAt("City/MerLists/Skills/Des"), "为受伤的队友施加其10%生命的护盾");
+}
+
+TEST_F(Mercenaries, TheBattleSideRosterListsEveryOneWithoutDeploying) {
+    EnterWith({{"1", Member(1, 0)}, {"2", Member(0, 0)}});
+    At("Bottom/Btn/Mercenary").Require<Mercenary>().MerList();
+    Step();
+    EXPECT_FALSE(Shown("Panels/Mercenary"));
+    ASSERT_EQ(At("Panels/MerLists/Center").ChildCount(), 2);
+    EXPECT_FALSE(Shown("Panels/MerLists/Center/#1/Image"));
+    const Mercenary& opens = At("Panels/MerLists/Center/#0/Attribute").Require<Mercenary>();
+    EXPECT_EQ(opens.type, Mercenary::kOpenFromRoster);
+    EXPECT_EQ(opens.user.Get(), &At("Users/mer1").Require<User>());
+    Click("Panels/MerLists/Center/#0/Attribute");
+    EXPECT_TRUE(Shown("Panels/Mercenary"));
+    EXPECT_FALSE(Shown("Panels/MerLists"));
+}
+
+TEST_F(Mercenaries, HiringTheFirstMercenaryDeploysItByTheDeployRule) {
+    Enter({{"die", 0}, {"mer", {{"2", Member(1, 5, {{"1", kItemA}})}}}});
+    Kill(Player());
+    Click("TopUi/Task/Bottom/Btns/BoxBtn");
+    EXPECT_EQ(json::Int(Saved("1"), "war"), 1);
+    EXPECT_EQ(json::Int(Saved("1"), "str_att"), 5);
+    EXPECT_EQ(Saved("1")["equips"], Json({{"1", kItemA}}));
+    EXPECT_EQ(Saved("2"), Member(0, 0));
 }
 
 }  // namespace

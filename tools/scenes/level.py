@@ -1,6 +1,6 @@
 """The "Level" scene, with the templates of its lists and notices."""
 
-from . import crafting, equipment, inventory, public_skills, skill_panel, townsfolk
+from . import crafting, equipment, inventory, mercenary, public_skills, skill_panel, townsfolk
 from .nodes import (
     FRIENDLY, GOLD, INSET, LEFT, LIFE, MUTED, OUTLINED, PANEL, PIXELS_PER_UNIT, SCREEN, SECONDARY, SHIELD, TOP_LEFT,
     bar, button, canvas, component, counter, image, label, layout, node, overlay, panel, prompt,
@@ -147,7 +147,7 @@ def bottom():
         node(
             "Btn",
             button("GoHome", "保存并返回", component("Dungeons", type=SAVE_AND_GO_HOME), color=SECONDARY, size=(216, 76), at=(-238, -578)),
-            label("Mercenary", "佣兵出战中", color=FRIENDLY, at=(0, -578), active=False),
+            mercenary.battle_button(),
         ),
     )
 
@@ -182,9 +182,9 @@ def panels():
     # Floating numbers move in world units, so their parent undoes the canvas's scale.
     return canvas(
         "Panels", node("AttText", scale=(PIXELS_PER_UNIT,) * 2), result, equipment.boss_catalogue(), ad_panel(),
-        equipment.character_panel(), inventory.materials_bag(), skill_panel.skill_panel(), crafting.crafting_panel(),
-        crafting.potion_bag(), public_skills.user_menu(), public_skills.carry_panel(), townsfolk.quest_panel(),
-        prompt("Prompt"),
+        equipment.character_panel(), *mercenary.panels(), inventory.materials_bag(), skill_panel.skill_panel(),
+        crafting.crafting_panel(), crafting.potion_bag(), public_skills.user_menu(), public_skills.carry_panel(),
+        townsfolk.quest_panel(), prompt("Prompt"),
     )
 
 
@@ -230,6 +230,7 @@ def town():
         center,
         townsfolk.merchant(),
         node("UpLevel", building_panel(), active=False),
+        mercenary.town_roster(),
         active=False,
     )
 
@@ -318,6 +319,7 @@ def templates():
         **crafting.templates(),
         **townsfolk.templates(),
         **inventory.templates(),
+        **mercenary.templates(),
         "Att/Sideline/LeftBlood": side_bar(FRIENDLY, ("Shield", SHIELD, True), ("Fh", GOLD, False)),
         "Att/Sideline/RightBlood": side_bar(LIFE),
         "Att/Sideline/Task": button("Task", "", component("Task"), color=SECONDARY, size=(112, 52), font=22),

@@ -1,0 +1,48 @@
+// StaticMercenary: the strengthening panel.
+
+#include "battle/AttRun.h"
+#include "platform/io/Log.h"
+#include "platform/io/Numbers.h"
+#include "progression/UserPanel.h"
+#include "services/HeroSave.h"
+#include "services/PublicText.h"
+#include "town/StaticMercenary.h"
+
+namespace {
+
+struct StatLine {
+    const char* cell;
+    const char* key;
+    const char* caption;
+    int64_t shown_per_point;
+};
+constexpr StatLine kStatLines[] = {
+    {.cell = "Center/Nu1", .key = "str_att", .caption = "攻击+", .shown_per_point = 1},
+    {.cell = "Center/Nu2", .key = "str_def", .caption = "防御+", .shown_per_point = 1},
+    {.cell = "Center/Nu3", .key = "str_life", .caption = "生命", .shown_per_point = 5},
+};
+
+}  // namespace
+
+void StaticMercenary::DisplayAddMb(Json user, GameObject& tr, int mer_id) {
+    tr.SetActive(true);
+    AttRun::Instance->gameType = AttRun::kPaused;
+    // Mercenaries spend the hero's experience; the record itself has none.
+    if (mer_id >= 1) user["exp"] = json::Get(HeroSave::Peek(), "exp");
+    Log::Info("strengthening " +
+              (mer_id >= 1 ? "mercenary " + std::to_string(mer_id) : std::string("the hero")) + " with " +
+              json::Text(user, "exp") + " experience");
+
+    PublicText::In(tr.Require("Exp")).text = "剩余经验：" + json::Text(user, "exp");
+    int64_t total = 0;
+    for (const StatLine& line : kStatLines) {
+        const int64_t points = json::Long(user, line.key);
+        total = SaturatedSum(total, points);
+        const GameObject& cell = tr.Require(line.cell);
+        PublicText::In(cell.Require("Num")).text =
+            line.caption + std::to_string(SaturatedProduct(points, line.shown_per_point));
+        PublicText::In(cell.Require("Exp")).text = "经验消耗+" + std::to_string(GetExpNum(points, mer_id));
+        cell.Require("Image").Require<UserPanel>().mer_id = mer_id;
+    }
+    PublicText::In(tr.Require("Num")).text = std::to_string(total);
+}
