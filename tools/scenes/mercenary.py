@@ -43,21 +43,21 @@ def detail_panel():
     ]
     return panel(
         "Mercenary",
-        label("Heading", "佣兵", font=36, color=GOLD, at=(0, 570)),
-        image("Image", "Img/Bg/Mercenary/1", size=(260, 260), at=(-180, 400)),
+        label("Heading", "佣兵", font=36, color=GOLD, at=(0, 520)),
+        image("Image", "Img/Bg/Mercenary/1", size=(240, 240), at=(-180, 360)),
         equipment.slot_cells(at=(150, 360)),
-        label("Text3", font=20, style=TOP_LEFT, size=(640, 60), at=(0, 210)),
-        label("Text1", **sheet, at=(-160, -70)),
-        label("Text2", **sheet, at=(160, -70)),
+        label("Text3", font=20, style=TOP_LEFT, size=(640, 60), at=(0, 180)),
+        label("Text1", **sheet, at=(-160, -90)),
+        label("Text2", **sheet, at=(160, -90)),
         node("Btn",
              button("Attribute", "强化", component("Mercenary", type=STRENGTHEN), size=(200, 76), at=(-130, 0)),
              button("Skill", "技能", component("Mercenary", type=SKILLS), size=(200, 76), at=(130, 0)),
              at=(0, -380)),
-        close((310, 580), resumes=True),
+        close((310, 530), resumes=True),
         skill_panel(*learn),
         equipment.mercenary_bag(),
         equipment.item_detail(),
-        size=(700, 1220), active=False,
+        size=(700, 1120), at=(0, -50), active=False,
     )
 
 
