@@ -247,7 +247,8 @@ class Programs(unittest.TestCase):
             script = self.home / "script.txt"
             lines = [f"{1700 + n} click {path}" for n, path in enumerate(["Bottom/Btn/Mercenary", *clicks])]
             script.write_text(hire + "\n".join(lines) + "\n")
-            self.play("--scene", "Level", "--seconds", "1800", "--script", script)
+            # Only the run that learns need go on to the end.
+            self.play("--scene", "Level", "--seconds", "1800" if clicks else "1702", "--script", script)
             hero.update(self.device_hero())
         self.assertEqual(opened["mer"]["1"]["skill"]["1016"], 1)
         self.assertEqual(learned["mer"]["1"]["skill"]["1016"], 2)

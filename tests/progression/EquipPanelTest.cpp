@@ -396,49 +396,22 @@ TEST_F(EquipmentRun, WearingSwappingSellingAndLockingKeepTheSaveTheCellsAndThePa
     EXPECT_EQ(Player().Attack(), attack);
 }
 
-// A mercenary's panel made of the hero panel's own parts: its slot cells, its detail with the
-// sell dialog, its bag list with the page buttons, and the labels of its sheets.
+// The deployed mercenary's panel, opened by its battle button.
 class MercenaryPanel : public EquipPanel {
 protected:
-    static constexpr char kMercenary[] = "Panels/Mercenary";
-
     void EnterWithMercenary(const Json& bag, const Json& heroWorn, const Json& mercenaryWorn) {
         Enter({{"knapsack_equips", bag},
                {"equips", heroWorn},
                {"mer",
                 {{"1", {{"att", 10}, {"def", 0}, {"life", 500}, {"equips", mercenaryWorn}, {"war", 1}}}}}});
         Run(1.1);
-        BuildPanel();
-        StaticMercenary::SelectEquip(At(kMercenary), "1", Mercenary());
+        Click("Bottom/Btn/Mercenary");
     }
     static const Json& MercenaryWorn() { return HeroSave::Peek()["mer"]["1"]["equips"]; }
     User& Mercenary() const { return At("Users/mer1").Require<User>(); }
     Block MercenaryEquipment() const {
         const User& unit = Mercenary();
         return {unit.equip_append_att, unit.equip_append_def, unit.equip_append_life};
-    }
-
-private:
-    static const Json& Part(const Json& node, std::string_view name) {
-        for (const Json& child : node["children"]) {
-            if (child["name"] == name) return child;
-        }
-        throw std::runtime_error("no " + std::string(name));
-    }
-    void BuildPanel() {
-        const Json scene = Json::parse(*ReadFile(GAME_ASSET_DIR "/scenes/Level.json"));
-        const Json& hero = Part(Part(scene, "Panels"), "Equip");
-        const Json sheet = {{"name", "Text1"}, {"components", {{{"type", "Label"}}}}};
-        Json bag = {{"name", "Equips"},
-                    {"active", false},
-                    {"children", {Part(hero, "Knapsacks"), Part(hero, "KnapsackPage")}}};
-        Json panel = {{"name", "Mercenary"},
-                      {"children",
-                       {Part(hero, "HeroEquip"), Part(hero, "EquipContent"), Part(hero, "Text3"), bag, sheet,
-                        Json{{"name", "Text2"}, {"components", {{{"type", "Label"}}}}}}}};
-        WriteAsset("templates/Test/Mercenary.json", panel.dump());
-        Instantiate("Test/Mercenary", At("Panels"), "Mercenary");
-        Step();
     }
 };
 
