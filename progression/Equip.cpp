@@ -10,6 +10,7 @@
 #include "platform/ui/Image.h"
 #include "progression/Drug.h"
 #include "progression/StaticEquip.h"
+#include "services/AccountSave.h"
 #include "services/HeroSave.h"
 #include "services/PublicText.h"
 #include "services/Tool.h"
@@ -78,6 +79,11 @@ void Equip::OnClick() {
         case kCatalogueEntry: return BossEquipContent();
         case kLootDetail: return KnapsackContent();
         case kMercenaryBag: return MerEquipList();
+        case kStrengthen: return StrUp();
+        case kStrengthenPanel: return StrUpDis();
+        case kResetStrengthen: return ResetStrengthen();
+        case kBreakThrough: return Overshoot();
+        case kBreakthroughPanel: return OvershootDis();
         case kBagNextPage: return BagPage(1);
         default: return;
     }
@@ -367,4 +373,263 @@ void Equip::MerEquipList() {
     if (!eqtr) return;
     StaticEquip::Getknapsack(*eqtr, eqnum, 1, user);
     eqtr->RequireParent().SetActive(true);
+}
+
+namespace {
+
+// The artifact whose presence raises every chance of enhancement and breakthrough.
+constexpr char kLuckyArtifact[] = "103";
+constexpr int kLevelsPerForgingLevel = 10;
+// The forging level from which the cap no longer hints at forging.
+constexpr int kLastHintedForgingLevel = 4;
+constexpr int kResetMoney = 1000;
+// Breakthrough rolls as an enhancement this many levels higher.
+constexpr int kBreakthroughOffset = 10;
+
+struct Material {
+    const char* id;
+    int count;
+};
+// One enhancement's materials, by the tens of `qhlv`; from 50 on it costs nothing.
+const std::vector<Material> kStrengthenCosts[] = {
+    {{.id = "1", .count = 5}},
+    {{.id = "1", .count = 5}, {.id = "2", .count = 3}},
+    {{.id = "2", .count = 5}, {.id = "3", .count = 3}},
+    {{.id = "3", .count = 5}, {.id = "4", .count = 3}},
+    {{.id = "4", .count = 5}, {.id = "5", .count = 3}},
+};
+const Material kBreakthroughCost[] = {
+    {.id = "5", .count = 15}, {.id = "4", .count = 50}, {.id = "25", .count = 1},
+    {.id = "32", .count = 1}, {.id = "39", .count = 1},
+};
+// A reset's refund, by the tens of `qhlv`: `base` plus `perLevel` for each level above the ten.
+struct Refund {
+    const char* id;
+    int base;
+    int perLevel;
+};
+const std::vector<Refund> kRefunds[] = {
+    {{.id = "1", .base = 0, .perLevel = 5}},
+    {{.id = "1", .base = 50, .perLevel = 5}},
+    {{.id = "1", .base = 100, .perLevel = 5}, {.id = "2", .base = 30, .perLevel = 3}},
+    {{.id = "1", .base = 100, .perLevel = 0},
+     {.id = "2", .base = 80, .perLevel = 5},
+     {.id = "3", .base = 30, .perLevel = 3}},
+    {{.id = "1", .base = 100, .perLevel = 0},
+     {.id = "2", .base = 80, .perLevel = 0},
+     {.id = "3", .base = 80, .perLevel = 5},
+     {.id = "4", .base = 30, .perLevel = 3}},
+    {{.id = "1", .base = 100, .perLevel = 0},
+     {.id = "2", .base = 80, .perLevel = 0},
+     {.id = "3", .base = 80, .perLevel = 0},
+     {.id = "4", .base = 80, .perLevel = 5},
+     {.id = "5", .base = 30, .perLevel = 3}},
+};
+
+template <class Rows>
+Json Materials(const Rows& rows) {
+    Json materials = Json::object();
+    for (const Material& row : rows) materials[row.id] = row.count;
+    return materials;
+}
+
+template <class J>
+J* ChildOf(J* parent, const std::string& key) {
+    if (!parent || !parent->is_object()) return nullptr;
+    const auto found = parent->find(key);
+    return found == parent->end() ? nullptr : &*found;
+}
+
+GameObject& StrengthenPanel(const User& owner) {
+    return AttRun::Instance->defprompt->Require(owner.mercenary_id == 0 ? "Equip/EquipContent/Translate"
+                                                                        : "Mercenary/EquipContent/Translate");
+}
+GameObject& BreakthroughPanel() {
+    return HeroPanel().Require("EquipContent/Overshoot");
+}
+
+void ShowStrengthen(const GameObject& panel, int qhlv) {
+    SetLabel(panel.Require("EqStr"), "强化等级" + std::to_string(qhlv));
+    SetLabel(panel.Require("Cgl"), "成功率：" + std::to_string(Equip::RandEq(qhlv)) + "%");
+    SetLabel(panel.Require("EqStrNum"), "材料消耗：" + Equip::StrXh(Equip::StrMaterial(qhlv)));
+}
+void ShowBreakthrough(const GameObject& panel, int lv, int cap) {
+    SetLabel(panel.Require("EqStr"), "强化等级" + std::to_string(lv) + "/" + std::to_string(cap));
+    SetLabel(panel.Require("Cgl"),
+             "成功率：" + std::to_string(Equip::RandEq(lv + kBreakthroughOffset)) + "%");
+    SetLabel(panel.Require("EqStrNum"), "材料消耗：" + Equip::StrXh(Equip::OverMaterial()));
+}
+// Hands the buttons of an enhancement or breakthrough panel the detail they act on.
+void HandTo(const GameObject& panel, Equip& detail) {
+    for (const char* name : {"Qh", "Reset"}) {
+        if (const GameObject* button = panel.Child(name)) {
+            if (Equip* role = button->Get<Equip>()) role->equip_hero = &detail;
+        }
+    }
+}
+
+}  // namespace
+
+int Equip::RandEq(int num) {
+    const int best = json::Has(json::Get(AccountSave::Read(), "amulet"), kLuckyArtifact) ? 150 : 100;
+    return static_cast<int>(std::clamp(int64_t{best} - num, int64_t{10}, int64_t{100}));
+}
+
+Json Equip::StrMaterial(int qhlv) {
+    const int tier = qhlv / kLevelsPerForgingLevel;
+    if (qhlv < 0 || tier >= std::ssize(kStrengthenCosts)) return Json::object();
+    return Materials(kStrengthenCosts[tier]);
+}
+
+Json Equip::OverMaterial() {
+    return Materials(kBreakthroughCost);
+}
+
+Json Equip::StrRefund(int qhlv) {
+    const int tier = qhlv / kLevelsPerForgingLevel;
+    Json refund = Json::object();
+    if (qhlv < 0 || tier >= std::ssize(kRefunds)) return refund;
+    const int levels = qhlv % kLevelsPerForgingLevel;
+    for (const Refund& row : kRefunds[tier]) {
+        // Nothing to give back is left out, so that a reset at 0 adds no empty entry.
+        if (const int count = row.base + row.perLevel * levels; count > 0) refund[row.id] = count;
+    }
+    return refund;
+}
+
+std::string Equip::StrXh(const Json& materials) {
+    const Json& names = json::Get(Tool::Instance->equipJob, "20000");
+    std::string text;
+    for (const auto& [id, count] : materials.items())
+        text += json::Text(json::Get(names, id), "name") + "X" + json::ToText(count) + " ";
+    return text;
+}
+
+template <class J>
+J* Equip::RecordIn(J& save) const {
+    if (is_hreo_equip != 1) {
+        J* bag = ChildOf(&save, "knapsack_equips");
+        if (!bag || !bag->is_array() || eqnum < 0 || eqnum >= std::ssize(*bag)) return nullptr;
+        J* record = &(*bag)[eqnum];
+        return record->is_object() ? record : nullptr;
+    }
+    const User& owner = Owner();
+    J* worn = owner.mercenary_id == 0
+                  ? ChildOf(&save, "equips")
+                  : ChildOf(ChildOf(ChildOf(&save, "mer"), std::to_string(owner.mercenary_id)), "equips");
+    J* record = ChildOf(worn, Slot());
+    return record && record->is_object() ? record : nullptr;
+}
+
+void Equip::ChangeRecord(const Json& cost, bool changes, const std::function<void(Json&, Json&)>& edit) {
+    User& owner = Owner();
+    HeroSave::Change([&](Json& user) {
+        StaticEquip::SpendMaterials(user, cost);
+        Json* record = RecordIn(user);
+        if (!changes || !record) return;
+        if (is_hreo_equip != 1) return edit(user, *record);
+        Json old = StaticEquip::View(*record);
+        if (!old.is_null()) StaticEquip::AddHeroAttribute(owner, old, kRemove);
+        edit(user, *record);
+        Json fresh = StaticEquip::View(*record);
+        if (!fresh.is_null()) StaticEquip::AddHeroAttribute(owner, fresh, kAdd);
+    });
+}
+
+void Equip::RefreshOwner() {
+    Equip& detail = *equip_hero;
+    if (detail.is_hreo_equip != 1) return;
+    AttRun& run = *AttRun::Instance;
+    run.SelectLife();
+    run.SelectHero(HeroPanel(), nullptr);
+    if (detail.Owner().mercenary_id != 0) RefreshAttr();
+}
+
+bool Equip::Improve(const char* key, int next, const Json& cost, int chance, const char* failure) {
+    Equip& detail = *equip_hero;
+    if (!StaticEquip::HasMaterials(HeroSave::Peek(), cost)) return false;
+    const bool success = Tool::Roll() <= chance;
+    detail.ChangeRecord(cost, success, [&](Json&, Json& changed) { changed[key] = next; });
+    if (!success) {
+        Tool::Instance->AttNoText(failure);
+        return false;
+    }
+    detail.eqJob[key] = next;
+    RefreshOwner();
+    return true;
+}
+
+void Equip::StrUpDis() {
+    if (!equip_hero) return;
+    Equip& detail = *equip_hero;
+    const Json* record = detail.RecordIn(HeroSave::Peek());
+    if (!record) return;
+    GameObject& panel = StrengthenPanel(detail.Owner());
+    panel.SetActive(true);
+    ShowStrengthen(panel, json::Int(*record, "qhlv"));
+    HandTo(panel, detail);
+}
+
+void Equip::StrUp() {
+    if (!equip_hero) return;
+    Equip& detail = *equip_hero;
+    const Json& user = HeroSave::Peek();
+    const Json* record = detail.RecordIn(user);
+    if (!record) return;
+    const int n = json::Int(*record, "qhlv");
+    const int forging = json::Int(json::Get(json::Get(user, "sideline"), "5"), "lv");
+    if (int64_t{n} >= int64_t{kLevelsPerForgingLevel} * forging) {
+        return Tool::Instance->AttNoText(forging <= kLastHintedForgingLevel
+                                             ? "强化已到上限,需要提升锻造等级才能继续强化"
+                                             : "强化已到上限");
+    }
+    if (!Improve("qhlv", n + 1, StrMaterial(n), RandEq(n), "强化失败")) return;
+    ShowStrengthen(Object().RequireParent(), n + 1);
+    detail.DisplayEquip();
+}
+
+void Equip::ResetStrengthen() {
+    // Only a panel opened for an item hands its buttons one.
+    if (!equip_hero) return;
+    Equip& detail = *equip_hero;
+    const Json& user = HeroSave::Peek();
+    if (json::Long(user, "money") < kResetMoney) return Tool::Instance->AttNoText("重置需要1000金币");
+    const Json* record = detail.RecordIn(user);
+    if (!record) return;
+    const Json refund = StrRefund(json::Int(*record, "qhlv"));
+    detail.ChangeRecord(Json::object(), true, [&](Json& changed, Json& item) {
+        for (const auto& [id, count] : refund.items())
+            json::Add(changed["knapsack"], id, json::ToLong(count));
+        item["qhlv"] = 0;
+    });
+    detail.eqJob["qhlv"] = 0;
+    RefreshOwner();
+    ShowStrengthen(StrengthenPanel(detail.Owner()), 0);
+    detail.DisplayEquip();
+}
+
+void Equip::OvershootDis() {
+    if (!equip_hero) return;
+    Equip& detail = *equip_hero;
+    const Json& user = HeroSave::Peek();
+    const Json* record = detail.RecordIn(user);
+    if (!record) return;
+    GameObject& panel = BreakthroughPanel();
+    panel.SetActive(true);
+    ShowBreakthrough(panel, json::Int(*record, "lv"), json::Int(user, "max_enemy_lv"));
+    HandTo(panel, detail);
+}
+
+void Equip::Overshoot() {
+    if (!equip_hero) return;
+    Equip& detail = *equip_hero;
+    const Json& user = HeroSave::Peek();
+    const Json* record = detail.RecordIn(user);
+    if (!record) return;
+    const int lv = json::Int(*record, "lv");
+    const int cap = json::Int(user, "max_enemy_lv");
+    if (lv >= cap) return Tool::Instance->AttNoText("突破已到上限，提升黑暗深渊等级后可继续突破");
+    if (!Improve("lv", lv + 1, OverMaterial(), RandEq(lv + kBreakthroughOffset), "突破失败")) return;
+    ShowBreakthrough(BreakthroughPanel(), lv + 1, cap);
+    detail.DisplayEquip();
 }

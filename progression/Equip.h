@@ -1,5 +1,8 @@
 #pragma once
 
+#include <functional>
+#include <string>
+
 #include "platform/core/Ref.h"
 #include "platform/io/Json.h"
 #include "services/RoleButton.h"
@@ -9,7 +12,6 @@ class User;
 // A button that stands for an item: a slot or bag cell, a button of the item detail or of its
 // sell dialog, or a result-panel row. The item's owner is the cell's unit, the hero or a
 // mercenary, and every role acts on that owner's worn items.
-// TODO(enhancement): roles 6, 7, 14, 15 and 16.
 class Equip final : public RoleButton {
 public:
     enum Role {
@@ -18,12 +20,17 @@ public:
         kWear = 3,
         kTakeOff = 4,
         kSell = 5,
+        kStrengthen = 6,
+        kStrengthenPanel = 7,
         kLock = 8,
         kBossCatalogue = 9,
         kCataloguePreviousPage = 10,
         kCatalogueNextPage = 11,
         kCatalogueEntry = 12,
         kLootDetail = 13,
+        kResetStrengthen = 14,
+        kBreakThrough = 15,
+        kBreakthroughPanel = 16,
         kMercenaryBag = 17,
         // The bag list's pages; `eqnum` holds the slot that the list shows.
         kBagPreviousPage = 18,
@@ -50,6 +57,21 @@ public:
     void BossEquipContent();
     void KnapsackContent();
     void MerEquipList();
+    void StrUpDis();
+    void StrUp();
+    void ResetStrengthen();
+    void OvershootDis();
+    void Overshoot();
+
+    // Enhancement and breakthrough. The chance in percent of a step from `num`, 10 to 100.
+    static int RandEq(int num);
+    // Materials (item ids to counts, in order) of one enhancement from `qhlv`, and of one breakthrough.
+    static Json StrMaterial(int qhlv);
+    static Json OverMaterial();
+    // What a reset from `qhlv` gives back.
+    static Json StrRefund(int qhlv);
+    // The cost text: each material's name, "X" and its count.
+    static std::string StrXh(const Json& materials);
 
     // A copy of a record with its seven keys in order.
     static Json AddEquip(const Json& eq);
@@ -73,4 +95,16 @@ private:
     // The unit whose items the detail's cell shows.
     User& Owner() const;
     std::string Slot() const { return json::Text(eqJob, "type"); }
+    // This detail's record in a hero save, bag or worn; null when it is gone.
+    template <class J>
+    J* RecordIn(J& save) const;
+    // Changes this detail's record with `edit` in one write that also spends `cost`. A worn item's
+    // stats come off the owner before the change and go on again after it.
+    void ChangeRecord(const Json& cost, bool changes,
+                      const std::function<void(Json& user, Json& record)>& edit);
+    // An attempt of enhancement or breakthrough on this button's detail: unless materials are
+    // short, spends `cost` and, when the roll is within `chance`, sets the record's `key` to `next`.
+    bool Improve(const char* key, int next, const Json& cost, int chance, const char* failure);
+    // The owner's panels after a change to a worn item.
+    void RefreshOwner();
 };

@@ -158,6 +158,21 @@ void StaticEquip::AddHeroAttribute(User& hreo, Json& eqJob, AddType herotype) {
     }
 }
 
+bool StaticEquip::HasMaterials(const Json& user, const Json& cost) {
+    const Json& held = json::Get(user, "knapsack");
+    for (const auto& [id, count] : cost.items()) {
+        if (json::Long(held, id) < json::ToLong(count)) {
+            Tool::Instance->AttNoText("材料不足");
+            return false;
+        }
+    }
+    return true;
+}
+
+void StaticEquip::SpendMaterials(Json& user, const Json& cost) {
+    for (const auto& [id, count] : cost.items()) json::Add(user["knapsack"], id, -json::ToLong(count));
+}
+
 int StaticEquip::SalePrice(const Json& eqJob, int vip_gk_level) {
     const int64_t money = json::Long(eqJob, "money");
     const int64_t lv = json::Int(eqJob, "lv") == kVipLevel ? vip_gk_level : json::Long(eqJob, "lv");

@@ -42,6 +42,11 @@ public:
     // TODO(equipment skills): the skills of the worn items and the bonuses of their sets.
     static void RefreshEquipSkill(User& /*unit*/, const Json& /*equips*/) {}
 
+    // Materials of the hero save's `knapsack`, item ids to counts. Whether it holds all of `cost`,
+    // with the prompt "材料不足" when it does not; and taking them, once they are known to be there.
+    static bool HasMaterials(const Json& user, const Json& cost);
+    static void SpendMaterials(Json& user, const Json& cost);
+
     // The gold an item of this view sells for.
     static int SalePrice(const Json& eqJob, int vip_gk_level);
 

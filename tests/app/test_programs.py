@@ -228,6 +228,18 @@ class Programs(unittest.TestCase):
         self.assertNotIn("no look", summary)
         self.assertEqual(picture.read_bytes()[:4], b"\x89PNG")
 
+    def test_a_bag_item_is_enhanced_refused_for_want_of_ore_and_reset(self):
+        self.play("--script", TOOLS / "scripts/new-hero.txt")
+        item = {"id": 1, "lv": 1, "qu": 1, "qhlv": 5, "fm": "", "bs": {}, "lock": 0}
+        self.store("user", {**self.device_hero(), "knapsack_equips": [item], "knapsack": {"1": 7}, "money": 1000})
+        self.play("--scene", "Level", "--seconds", "30", "--script", TOOLS / "scripts/enhance.txt")
+        hero = self.device_hero()
+        # The success from 5 to 6 spent 5 ore, the refused attempt none of the 2 left, and the reset
+        # at 6 gave back 30 and kept the gold.
+        self.assertEqual(hero["knapsack_equips"][0], {**item, "qhlv": 0})
+        self.assertEqual(hero["knapsack"]["1"], 32)
+        self.assertGreaterEqual(hero["money"], 1000)
+
     def test_half_an_hour_of_buffs_and_stuns_takes_a_new_hero_to_stage_15(self):
         self.play("--script", TOOLS / "scripts/new-hero.txt")
         self.play("--scene", "Level", "--seconds", "1800", "--script", TOOLS / "scripts/hire-mercenary.txt")

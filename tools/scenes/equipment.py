@@ -8,6 +8,7 @@ CELL = (76, 76)
 
 # Roles of the equipment buttons and of the character panel's, as their headers name them.
 SHOW, ASK_TO_SELL, WEAR, TAKE_OFF, SELL, STRENGTHEN_PANEL, LOCK, BREAKTHROUGH_PANEL = 1, 2, 3, 4, 5, 7, 8, 16
+STRENGTHEN, RESET_STRENGTHEN, BREAK_THROUGH = 6, 14, 15
 BAG_PREVIOUS, BAG_NEXT = 18, 19
 BOSS_CATALOGUE, CATALOGUE_PREVIOUS, CATALOGUE_NEXT, CATALOGUE_ENTRY = 9, 10, 11, 12
 OPEN_CHARACTER, OPEN_STRENGTHENING, SELL_LOWER, SELL_HIGHER, SHOW_SLOT, SELL_ALL = 1, 2, 3, 4, 6, 7
@@ -29,8 +30,26 @@ def item_cell(name, role=0, *parts, **keys):
     )
 
 
-def item_detail(at=(0, 0)):
-    """The detail of one item: picture, slot, name, stats, description, set, price, sockets and actions."""
+def improvement(name, heading, action, role, *parts):
+    """An enhancement or breakthrough panel over the item detail: level, chance, cost and its button."""
+    return panel(
+        name,
+        label("Heading", heading, font=30, color=GOLD, at=(0, 130)),
+        label("EqStr", font=26, at=(0, 70)),
+        label("Cgl", font=24, at=(0, 20)),
+        label("EqStrNum", font=20, size=(440, 60), at=(0, -40)),
+        button("Qh", action, component("Equip", type=role), size=(140, 60), at=(-80 if parts else 0, -120)),
+        *parts,
+        close((212, 142)),
+        color=INSET, size=(480, 320), at=(0, -40), active=False,
+    )
+
+
+def item_detail(at=(0, 0), breakthrough=True):
+    """The detail of one item: picture, slot, name, stats, description, set, price, sockets and actions.
+
+    Its enhancement panel "Translate" and, on the hero's, the breakthrough panel "Overshoot" open above it.
+    """
     actions = [("Hero", "装备", WEAR), ("He", "卸下", TAKE_OFF), ("Pay", "出售", ASK_TO_SELL),
                ("Qh", "强化", STRENGTHEN_PANEL), ("Lock", "上锁", LOCK), ("Tp", "突破", BREAKTHROUGH_PANEL)]
     bottom = node("Bottom", *(button(name, text, component("Equip", type=role), size=(100, 56), font=24,
@@ -58,6 +77,10 @@ def item_detail(at=(0, 0)):
         sockets,
         label("Money", font=22, color=GOLD, at=(0, -250)),
         bottom, sell, close((232, 362)),
+        improvement("Translate", "强化", "强化", STRENGTHEN,
+                    button("Reset", "重置", component("Equip", type=RESET_STRENGTHEN), color=SECONDARY,
+                           size=(140, 60), at=(80, -120))),
+        *([improvement("Overshoot", "突破", "突破", BREAK_THROUGH)] if breakthrough else []),
         size=(500, 780), at=at, active=False,
     )
 
