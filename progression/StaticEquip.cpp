@@ -82,6 +82,54 @@ void Socket(User& unit, const Socketed (&rules)[N], const std::string& id, const
     }
 }
 
+// The equipment skills that are a fixed bonus of special attributes. Any other id, "115"
+// included, changes no stat.
+struct SkillBonus {
+    int code;
+    float amount;
+};
+struct EquipSkillRule {
+    std::vector<std::string_view> ids;
+    std::vector<SkillBonus> bonuses;
+};
+const EquipSkillRule kEquipSkills[] = {
+    {.ids = {"100"}, .bonuses = {{.code = 14, .amount = 40}}},
+    {.ids = {"101", "102", "103"}, .bonuses = {{.code = 14, .amount = 30}}},
+    {.ids = {"104"}, .bonuses = {{.code = 13, .amount = 40}}},
+    {.ids = {"105", "106", "107"}, .bonuses = {{.code = 13, .amount = 30}}},
+    {.ids = {"108"}, .bonuses = {{.code = 17, .amount = 40}}},
+    {.ids = {"109", "110", "111"}, .bonuses = {{.code = 17, .amount = 30}}},
+    {.ids = {"112"}, .bonuses = {{.code = 26, .amount = 2}}},
+    {.ids = {"113"}, .bonuses = {{.code = 35, .amount = 15}}},
+    {.ids = {"114"}, .bonuses = {{.code = 29, .amount = 15}}},
+    {.ids = {"117"}, .bonuses = {{.code = 28, .amount = 6}}},
+    {.ids = {"119"}, .bonuses = {{.code = 9, .amount = 10}}},
+    {.ids = {"20001"}, .bonuses = {{.code = 19, .amount = 15}}},
+    {.ids = {"20002"}, .bonuses = {{.code = 27, .amount = 2}}},
+    {.ids = {"20003"}, .bonuses = {{.code = 10, .amount = 8}}},
+    {.ids = {"20004"}, .bonuses = {{.code = 24, .amount = 3}}},
+    {.ids = {"20005"}, .bonuses = {{.code = 28, .amount = 4}}},
+    {.ids = {"20006"}, .bonuses = {{.code = 14, .amount = 60}, {.code = 10, .amount = 10}}},
+    {.ids = {"20007"}, .bonuses = {{.code = 20, .amount = 20}}},
+    {.ids = {"20009"}, .bonuses = {{.code = 30, .amount = 50}}},
+    {.ids = {"20011"}, .bonuses = {{.code = 5, .amount = 5}}},
+    {.ids = {"20015"}, .bonuses = {{.code = 31, .amount = 50}}},
+    {.ids = {"20018"}, .bonuses = {{.code = 36, .amount = 20}}},
+    {.ids = {"20021"}, .bonuses = {{.code = 36, .amount = 20}}},
+    {.ids = {"20022"}, .bonuses = {{.code = 5, .amount = 7}}},
+    {.ids = {"20023"}, .bonuses = {{.code = 4, .amount = 8}}},
+    {.ids = {"20024"}, .bonuses = {{.code = 27, .amount = 5}}},
+    {.ids = {"20026"}, .bonuses = {{.code = 29, .amount = 30}}},
+    {.ids = {"20027"}, .bonuses = {{.code = 27, .amount = 8}}},
+    {.ids = {"20028"}, .bonuses = {{.code = 31, .amount = 35}, {.code = 35, .amount = 35}}},
+    {.ids = {"20031"}, .bonuses = {{.code = 5, .amount = 5}}},
+    {.ids = {"20033"}, .bonuses = {{.code = 8, .amount = 7}}},
+    {.ids = {"20034"}, .bonuses = {{.code = 7, .amount = 7}}},
+};
+// The skill that is a timed effect of the unit's frame step, and the timer it starts with.
+constexpr char kTimedSkill[] = "115";
+const Json kTimedSkillStart = {{"run_time", 10}, {"time", 0}};
+
 }  // namespace
 
 const Json& StaticEquip::Row(std::string_view equip_id) {
@@ -156,6 +204,42 @@ void StaticEquip::AddHeroAttribute(User& hreo, Json& eqJob, AddType herotype) {
     if (const Json& bs = json::Get(eqJob, "bs"); bs.is_object()) {
         for (const auto& [socket, gem] : bs.items()) Socket(hreo, kGems, json::ToText(gem), "3", herotype);
     }
+}
+
+void StaticEquip::RefreshEquipSkill(User& hreo, const Json& equips) {
+    const Json& table = Tool::Instance->equipJob;
+    const Json& setOf = json::Get(table, "10000");
+    // Sets in the order their first piece is worn.
+    Json pieces = Json::object();
+    Json skills = Json::object();
+    if (equips.is_object()) {
+        for (const auto& [slot, record] : equips.items()) {
+            const std::string id = json::Text(record, "id");
+            if (ParseNumber<int64_t>(id).value_or(0) > kLastPlainItem) {
+                // A piece that no set names counts toward none.
+                if (json::Has(setOf, id)) json::Add(pieces, json::Text(setOf, id), 1);
+            } else if (json::Has(Row(id), "is_skill")) {
+                skills[id] = id == kTimedSkill ? kTimedSkillStart : Json(1);
+            }
+        }
+    }
+    for (const auto& [set, count] : pieces.items()) {
+        for (const Json& tier : json::Get(json::Get(json::Get(table, "2"), set), "lv")) {
+            if (json::Long(tier, "num") <= json::ToLong(count)) skills[json::Text(tier, "id")] = 1;
+        }
+    }
+    for (const std::string& id : json::Keys(hreo.equip_skill_id)) EquipSkill(hreo, id, kRemove);
+    hreo.equip_skill_id = std::move(skills);
+    for (const std::string& id : json::Keys(hreo.equip_skill_id)) EquipSkill(hreo, id, kAdd);
+}
+
+void StaticEquip::EquipSkill(User& hreo, const std::string& id, AddType sktype) {
+    const auto named = [&id](const EquipSkillRule& rule) {
+        return std::ranges::find(rule.ids, id) != rule.ids.end();
+    };
+    const EquipSkillRule* rule = std::ranges::find_if(kEquipSkills, named);
+    if (rule == std::end(kEquipSkills)) return;
+    for (const SkillBonus& bonus : rule->bonuses) hreo.AddSpecial(bonus.amount, bonus.code, sktype);
 }
 
 bool StaticEquip::HasMaterials(const Json& user, const Json& cost) {

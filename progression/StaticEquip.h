@@ -39,8 +39,11 @@ public:
     static std::array<int, 2> GetEqnum(const Json& eq, Json& eqJob);
     // Adds or takes away everything that one item gives a unit.
     static void AddHeroAttribute(User& hreo, Json& eqJob, AddType herotype);
-    // TODO(equipment skills): the skills of the worn items and the bonuses of their sets.
-    static void RefreshEquipSkill(User& /*unit*/, const Json& /*equips*/) {}
+    // Equipment skills: those of worn items marked `is_skill`, and the tiers of sets reached by
+    // the pieces worn. Takes the unit's old ones away and applies those of `equips`.
+    static void RefreshEquipSkill(User& hreo, const Json& equips);
+    // Applies (kAdd) or takes away one equipment skill's bonus; ids without one change nothing.
+    static void EquipSkill(User& hreo, const std::string& id, AddType sktype);
 
     // Materials of the hero save's `knapsack`, item ids to counts. Whether it holds all of `cost`,
     // with the prompt "材料不足" when it does not; and taking them, once they are known to be there.
