@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "battle/AttRun.h"
+#include "battle/StatRaise.h"
 #include "battle/StaticSkill.h"
 #include "battle/User.h"
 #include "platform/anim/Animator.h"
@@ -13,17 +14,13 @@ namespace {
 
 using U = User;
 
-// A stat that a career raises, whether it is a fraction or a whole number.
-struct Raise {
-    float User::*fraction = nullptr;
-    int User::*whole = nullptr;
-    int amount = 0;
-};
+// What a career adds: always a fixed amount.
+using Raise = StatRaise<User>;
 Raise Plus(float User::*fraction, int amount) {
-    return {.fraction = fraction, .amount = amount};
+    return Raise::Fixed(fraction, static_cast<float>(amount));
 }
 Raise Plus(int User::*whole, int amount) {
-    return {.whole = whole, .amount = amount};
+    return Raise::Fixed(whole, static_cast<float>(amount));
 }
 
 // The bonus of a career. A hero keeps the bonus of every career it has held.
@@ -97,10 +94,7 @@ void AttRun::TransferSave(int transferType) {
     if (career == std::end(kCareers)) return;
 
     User& hero = *hreo;
-    for (const Raise& raise : career->raises) {
-        if (raise.fraction) hero.*raise.fraction += static_cast<float>(raise.amount);
-        if (raise.whole) hero.*raise.whole += raise.amount;
-    }
+    for (const Raise& raise : career->raises) raise.Apply(hero, 0);
     if (career->att_status) hero.att_status = career->att_status;
     if (career->def_max_per > 0) hero.def_max_per = career->def_max_per;
     if (career->element) {

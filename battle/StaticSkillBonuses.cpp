@@ -7,6 +7,7 @@
 
 #include "battle/AttRun.h"
 #include "battle/Enemy.h"
+#include "battle/StatRaise.h"
 #include "battle/StaticSkill.h"
 #include "battle/User.h"
 #include "platform/io/Numbers.h"
@@ -17,31 +18,18 @@ namespace {
 
 using A = Attribute;
 
-// A stat that a bonus raises by `per` times the bonus's value plus `fixed`; a whole-number
-// stat takes the sum truncated.
-struct Raise {
-    float Attribute::*fraction = nullptr;
-    int Attribute::*whole = nullptr;
-    float per = 1;
-    float fixed = 0;
-
-    void Apply(Attribute& unit, float value) const {
-        const float amount = per * value + fixed;
-        if (fraction) unit.*fraction += amount;
-        if (whole) unit.*whole = ClampToInt32(SaturatedSum(unit.*whole, Truncate(amount)));
-    }
-};
-Raise By(float Attribute::*fraction, float per = 1) {
-    return {.fraction = fraction, .per = per};
+using Raise = StatRaise<Attribute>;
+Raise By(float A::*fraction, float per = 1) {
+    return Raise::By(fraction, per);
 }
-Raise By(int Attribute::*whole, float per = 1) {
-    return {.whole = whole, .per = per};
+Raise By(int A::*whole, float per = 1) {
+    return Raise::By(whole, per);
 }
-Raise Fixed(float Attribute::*fraction, float amount) {
-    return {.fraction = fraction, .per = 0, .fixed = amount};
+Raise Fixed(float A::*fraction, float amount) {
+    return Raise::Fixed(fraction, amount);
 }
-Raise Fixed(int Attribute::*whole, float amount) {
-    return {.whole = whole, .per = 0, .fixed = amount};
+Raise Fixed(int A::*whole, float amount) {
+    return Raise::Fixed(whole, amount);
 }
 
 // One row of a bonus table: the ids it serves, what they raise, and a step for irregular rows.

@@ -8,6 +8,7 @@
 #include "battle/Buff.h"
 #include "battle/Enemy.h"
 #include "battle/Halo.h"
+#include "battle/StatRaise.h"
 #include "battle/StaticSkill.h"
 #include "platform/anim/Animator.h"
 #include "platform/io/Numbers.h"
@@ -33,17 +34,12 @@ struct Amount {
 };
 constexpr Amount kAtt{.fromRecord = true};
 
-// Adds an amount to a stat.
-struct Raise {
-    float E::*fraction = nullptr;
-    int E::*whole = nullptr;
-    Amount amount;
-};
-Raise Add(float E::*fraction, Amount amount) {
-    return {.fraction = fraction, .amount = amount};
+using Raise = StatRaise<Enemy>;
+Raise By(int E::*whole) {
+    return Raise::By(whole);
 }
-Raise Add(int E::*whole, Amount amount) {
-    return {.whole = whole, .amount = amount};
+Raise Fixed(float E::*fraction, float amount) {
+    return Raise::Fixed(fraction, amount);
 }
 
 // Sets an entry of one of the monster's maps; a null key is the skill's own id.
@@ -68,32 +64,32 @@ Halo* Auras() {
 const EnemyPassive kEnemyPassives[] = {
     {.ids = {2}, .marks = {{&E::passive_skill_random, "2", {1}}}},
     {.ids = {3}, .marks = {{&E::injury_skill, "3", kAtt}}},
-    {.ids = {6}, .raises = {Add(&E::reduction0, {20})}},
-    {.ids = {8}, .raises = {Add(&E::skill_def_per, {20})}, .marks = {{&E::injury_skill, "8", {20}}}},
+    {.ids = {6}, .raises = {Fixed(&E::reduction0, 20)}},
+    {.ids = {8}, .raises = {Fixed(&E::skill_def_per, 20)}, .marks = {{&E::injury_skill, "8", {20}}}},
     // Element damage on its ordinary attacks.
     {.ids = {10, 20, 27, 34, 40, 46, 76},
      .hook = [](Enemy& enemy, const Json& r) {
          json::Add(enemy.ordinary_attribute, json::Text(r, "fire_type"), json::Int(r, "att"));
      }},
-    {.ids = {17}, .raises = {Add(&E::attack, {15})}},
-    {.ids = {21}, .raises = {Add(&E::skill_att_per, {30})}},
-    {.ids = {22, 35}, .raises = {Add(&E::five_life, kAtt)}},
-    {.ids = {24}, .raises = {Add(&E::spe_att, {30})}},
+    {.ids = {17}, .raises = {Fixed(&E::attack, 15)}},
+    {.ids = {21}, .raises = {Fixed(&E::skill_att_per, 30)}},
+    {.ids = {22, 35}, .raises = {By(&E::five_life)}},
+    {.ids = {24}, .raises = {Fixed(&E::spe_att, 30)}},
     {.ids = {25, 32, 56}, .marks = {{&E::injury_skill, nullptr, {1}}}},
-    {.ids = {26}, .raises = {Add(&E::dodge, {20})}},
+    {.ids = {26}, .raises = {Fixed(&E::dodge, 20)}},
     {.ids = {30},
      .hook = [](Enemy& enemy, const Json& r) {
          const Json cooldown = json::Get(r, "cooling_time");
          enemy.tim_att_buff["30"] = {{"max_time", cooldown}, {"max_time_spe", cooldown}};
      }},
-    {.ids = {36}, .raises = {Add(&E::block, {40})}},
+    {.ids = {36}, .raises = {Fixed(&E::block, 40)}},
     {.ids = {38}, .marks = {{&E::passive_skill_random, "38", {0}}}},
-    {.ids = {39}, .raises = {Add(&E::skill_def_per, {40})}},
-    {.ids = {41}, .raises = {Add(&E::skill_life_per, {20}), Add(&E::skill_att_per, {20})}},
-    {.ids = {45}, .raises = {Add(&E::skill_def_per, {70})}, .marks = {{&E::injury_skill, "45", {40}}}},
-    {.ids = {48}, .raises = {Add(&E::skill_life_per, {80})}},
+    {.ids = {39}, .raises = {Fixed(&E::skill_def_per, 40)}},
+    {.ids = {41}, .raises = {Fixed(&E::skill_life_per, 20), Fixed(&E::skill_att_per, 20)}},
+    {.ids = {45}, .raises = {Fixed(&E::skill_def_per, 70)}, .marks = {{&E::injury_skill, "45", {40}}}},
+    {.ids = {48}, .raises = {Fixed(&E::skill_life_per, 80)}},
     {.ids = {49},
-     .raises = {Add(&E::skill_life_per, {100}), Add(&E::skill_att_per, {100}), Add(&E::reduction0, {20})},
+     .raises = {Fixed(&E::skill_life_per, 100), Fixed(&E::skill_att_per, 100), Fixed(&E::reduction0, 20)},
      .hook = [](Enemy& enemy, const Json&) { enemy.AddMagic(100); }},
     {.ids = {50},
      .hook = [](Enemy&, const Json&) {
@@ -103,20 +99,20 @@ const EnemyPassive kEnemyPassives[] = {
      .hook = [](Enemy& enemy, const Json&) {
          if (Halo* halo = Auras()) halo->AddBurningAura(enemy);
      }},
-    {.ids = {53}, .raises = {Add(&E::skill_att_per, {50}), Add(&E::skill_def_per, {50}), Add(&E::cri, {15})}},
+    {.ids = {53}, .raises = {Fixed(&E::skill_att_per, 50), Fixed(&E::skill_def_per, 50), Fixed(&E::cri, 15)}},
     {.ids = {54}, .marks = {{&E::ordinary_rand, "54", {1}}}},
     {.ids = {64},
      .hook = [](Enemy&, const Json&) {
          if (Halo* halo = Auras()) halo->haloSkills[kEnergySiphon] = 0;
      }},
     {.ids = {65}, .marks = {{&E::alone_skill, "65", {1}}}},
-    {.ids = {67}, .raises = {Add(&E::cri, {20})}},
+    {.ids = {67}, .raises = {Fixed(&E::cri, 20)}},
     {.ids = {68}, .marks = {{&E::ordinary_cri, "68", {1}}}},
     {.ids = {71},
      .hook = [](Enemy&, const Json&) {
          if (Halo* halo = Auras()) halo->haloSkills[kCriticalDamper] = 10;
      }},
-    {.ids = {74}, .raises = {Add(&E::att_life, {30})}},
+    {.ids = {74}, .raises = {Fixed(&E::att_life, 30)}},
 };
 
 // The unit a freeze buff sits on, and the sprite that shows its colour.
@@ -159,11 +155,8 @@ void StaticSkill::EnemyPassiveSkill(const Json& skillJob, Enemy& enemy) {
     const auto row = std::ranges::find_if(
         kEnemyPassives, [id](const EnemyPassive& passive) { return std::ranges::count(passive.ids, id) > 0; });
     if (row == std::end(kEnemyPassives)) return;
-    for (const Raise& raise : row->raises) {
-        const int amount = raise.amount.Of(skillJob);
-        if (raise.fraction) enemy.*raise.fraction += static_cast<float>(amount);
-        if (raise.whole) enemy.*raise.whole += amount;
-    }
+    const float att = static_cast<float>(kAtt.Of(skillJob));
+    for (const Raise& raise : row->raises) raise.Apply(enemy, att);
     for (const Mark& mark : row->marks) {
         (enemy.*mark.map)[mark.key ? mark.key : std::to_string(id)] = mark.amount.Of(skillJob);
     }
