@@ -73,8 +73,14 @@ void SetText(const GameObject& object, std::string text) {
     PublicText::In(object).text = std::move(text);
 }
 
-// "<name> <held>/<needed>" for each material, two to a line.
-std::string MaterialLines(const Json& materials, const Json& knapsack) {
+// The slot key of the quick slot that shows potions of this kind.
+const char* SlotKey(int kind) {
+    return kind == kLifePotion ? "leftdrug1" : "leftdrug2";
+}
+
+}  // namespace
+
+std::string Drug::MaterialLines(const Json& materials, const Json& knapsack) {
     std::string lines;
     int shown = 0;
     for (const Json& material : Listed(materials)) {
@@ -85,13 +91,6 @@ std::string MaterialLines(const Json& materials, const Json& knapsack) {
     }
     return lines;
 }
-
-// The slot key of the quick slot that shows potions of this kind.
-const char* SlotKey(int kind) {
-    return kind == kLifePotion ? "leftdrug1" : "leftdrug2";
-}
-
-}  // namespace
 
 void Drug::Load(Fields& fields) {
     RoleButton::Load(fields);

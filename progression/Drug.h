@@ -43,6 +43,9 @@ public:
     void DisplayRight(const std::string& level, GameObject& tra);
     void RefreshBottom();
     void CreateDrug();
+    // "<name> <held>/<needed>" for each material of a recipe, two to a line; forging shows its
+    // costs alike.
+    static std::string MaterialLines(const Json& materials, const Json& knapsack);
     // One recipe row under `tr`, for the recipe `key` of level `level`.
     void CreateRight(const std::string& level, const Json& recipe, const std::string& key, GameObject& tr,
                      GameObject& tra) const;

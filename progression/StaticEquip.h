@@ -21,6 +21,10 @@ public:
     static constexpr int kVipLevel = 10000;
     // The border of a slot cell without an item.
     static constexpr Color kEmptySlotBorder{133.f / 255, 133.f / 255, 133.f / 255, 1};
+    // The colour of special attributes on a detail.
+    static constexpr Color kSpecialColor{0, 1, 0, 1};
+    // Life is shown at five times the number of its attribute line.
+    static constexpr int kShownLifeFactor = 5;
 
     // Records and views.
     // The table row of an item, plain or of a set; null when the table has none.

@@ -16,7 +16,6 @@ namespace {
 
 constexpr int kSlots = 9;
 constexpr int64_t kLastPlainItem = 10000;
-constexpr Color kSpecialColor{0, 1, 0, 1};
 constexpr const char* kSetName = "#90E954";
 constexpr const char* kWornPiece = "#11AC0C";
 constexpr const char* kMissingPiece = "#C4C2C2";
@@ -80,7 +79,7 @@ void StaticEquip::DisEquipCon(const GameObject& panel, GameObject& rows, Json& v
         switch (json::Int(line, "type")) {
             case 1: AddEquipAttr(rows, "攻击+" + std::to_string(value), kWhite); break;
             case 2: AddEquipAttr(rows, "防御+" + std::to_string(value), kWhite); break;
-            case 3: AddEquipAttr(rows, "生命+" + std::to_string(value * 5), kWhite); break;
+            case 3: AddEquipAttr(rows, "生命+" + std::to_string(value * kShownLifeFactor), kWhite); break;
             default: AddEquipAttr(rows, "", kWhite);
         }
     }

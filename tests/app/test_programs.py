@@ -228,14 +228,21 @@ class Programs(unittest.TestCase):
         self.assertNotIn("no look", summary)
         self.assertEqual(picture.read_bytes()[:4], b"\x89PNG")
 
-    def test_a_bag_item_is_enhanced_refused_for_want_of_ore_and_reset(self):
+    def test_an_item_is_enhanced_another_forged_and_the_first_refused_for_want_of_ore_and_reset(self):
         self.play("--script", TOOLS / "scripts/new-hero.txt")
         item = {"id": 1, "lv": 1, "qu": 1, "qhlv": 5, "fm": "", "bs": {}, "lock": 0}
-        self.store("user", {**self.device_hero(), "knapsack_equips": [item], "knapsack": {"1": 7}, "money": 1000})
+        materials = {"1": 47, "67": 20, "21": 1}
+        self.store("user", {**self.device_hero(), "knapsack_equips": [item], "knapsack": materials, "money": 1000})
         self.play("--scene", "Level", "--seconds", "30", "--script", TOOLS / "scripts/enhance.txt")
         hero = self.device_hero()
-        # The success from 5 to 6 spent 5 ore, the refused attempt none of the 2 left, and the reset
-        # at 6 gave back 30 and kept the gold.
+        # Forging took the wood and the ruby too, and put gloves of level 1 (the first stage) last.
+        forged = hero["knapsack_equips"][1]
+        self.assertEqual(len(hero["knapsack_equips"]), 2)
+        self.assertEqual({key: forged[key] for key in ("id", "lv", "qhlv")}, {"id": 210, "lv": 1, "qhlv": 0})
+        self.assertIn(forged["qu"], range(2, 6))
+        self.assertEqual((hero["knapsack"]["67"], hero["knapsack"]["21"]), (0, 0))
+        # The success from 5 to 6 spent 5 ore, forging 40 of the 42 left, the refused attempt none of the 2
+        # left, and the reset at 6 gave back 30 and kept the gold.
         self.assertEqual(hero["knapsack_equips"][0], {**item, "qhlv": 0})
         self.assertEqual(hero["knapsack"]["1"], 32)
         self.assertGreaterEqual(hero["money"], 1000)

@@ -1,6 +1,6 @@
 """The character panel with the hero's slots and bag, and the item detail that other panels reuse."""
 
-from . import crafting, inventory, skill_panel
+from . import crafting, forging, inventory, skill_panel
 from .nodes import GOLD, INSET, LEFT, MUTED, SECONDARY, TOP_LEFT, button, component, image, label, layout, node, panel
 
 SLOTS = 9
@@ -213,6 +213,8 @@ def character_panel():
         inventory.vip_panel(),
         skill_panel.career_opener(),
         skill_panel.career_page(),
+        forging.opener(),
+        forging.forge_panel(),
         size=(700, 1220), active=False,
     )
 

@@ -1,6 +1,6 @@
 """The "Level" scene, with the templates of its lists and notices."""
 
-from . import crafting, equipment, inventory, mercenary, public_skills, skill_panel, townsfolk
+from . import crafting, equipment, forging, inventory, mercenary, public_skills, skill_panel, townsfolk
 from .nodes import (
     FRIENDLY, GOLD, INSET, LEFT, LIFE, MUTED, OUTLINED, PANEL, PIXELS_PER_UNIT, SCREEN, SECONDARY, SHIELD, TOP_LEFT,
     bar, button, canvas, component, counter, image, label, layout, node, overlay, panel, prompt,
@@ -317,6 +317,7 @@ def templates():
     return {
         **equipment.templates(),
         **crafting.templates(),
+        **forging.templates(),
         **townsfolk.templates(),
         **inventory.templates(),
         **mercenary.templates(),
