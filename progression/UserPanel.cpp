@@ -40,6 +40,7 @@ constexpr StatPoint kStatPoints[] = {
      .caption = "防御+",
      .shown_per_point = 1,
      .gain = [](User& unit) { unit.def = SaturatedSum(unit.def, 1); }},
+    // The panel opens with the bare "生命"; a point bought writes the sign, as attack and defence do.
     {.num = 3,
      .key = "str_life",
      .caption = "生命+",
@@ -73,6 +74,10 @@ GameObject& UserPanel::Panel() {
     return AttRun::Instance->defprompt->Require("Equip");
 }
 
+GameObject& UserPanel::Strengthening() {
+    return AttRun::Instance->defprompt->Require("AddMb");
+}
+
 void UserPanel::DisPlayUser() {
     AttRun& run = *AttRun::Instance;
     run.gameType = AttRun::kPaused;
@@ -103,11 +108,7 @@ void UserPanel::AddAttributeGo() {
     const bool forMercenary = mer_id >= 1;
     const std::string id = std::to_string(mer_id);
     AttRun& run = *AttRun::Instance;
-    User* unit = run.hreo.Get();
-    if (forMercenary) {
-        GameObject* live = run.Object().Find("Users/mer" + id);
-        unit = live ? live->Get<User>() : nullptr;
-    }
+    User* unit = forMercenary ? StaticMercenary::Unit(id) : run.hreo.Get();
 
     int64_t price = 0;
     int64_t points = 0;
@@ -155,7 +156,7 @@ void UserPanel::AddAttributeGo() {
     PublicText::In(cell.Require("Exp")).text =
         "经验消耗+" + std::to_string(StaticMercenary::GetExpNum(points, mer_id));
     if (unit) stat->gain(*unit);
-    const GameObject& strengthening = run.defprompt->Require("AddMb");
+    const GameObject& strengthening = Strengthening();
     PublicText::In(strengthening.Require("Exp")).text = "剩余经验：" + std::to_string(exp);
     PublicText::In(strengthening.Require("Num")).text = std::to_string(total);
     run.SelectExp();
@@ -248,8 +249,7 @@ void UserPanel::Load(Fields& fields) {
 void UserPanel::OnClick() {
     switch (type) {
         case kOpen: return DisPlayUser();
-        // TODO(mercenary panel): StaticMercenary::DisplayAddMb(HeroSave::Read(), AddMb, 0).
-        case kOpenStrengthening: return;
+        case kOpenStrengthening: return StaticMercenary::DisplayAddMb(HeroSave::Peek(), Strengthening(), 0);
         case kSellLower: return MoveSellThreshold(-1);
         case kSellHigher: return MoveSellThreshold(1);
         case kStrengthen: return AddAttributeGo();

@@ -46,6 +46,7 @@ public:
 
 private:
     static GameObject& Panel();
+    static GameObject& Strengthening();
     static void MoveSellThreshold(int step);
     void AddAttributeGo();
     static void OneSell();

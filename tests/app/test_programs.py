@@ -302,7 +302,7 @@ class Programs(unittest.TestCase):
                 EQUIP["2"][str(EQUIP["10000"][str(item["id"])])]["equip"][str(item["id"])]
             self.assertTrue(row["quality"] <= item["qu"] <= row["max_quality"], item)
 
-    def test_the_character_panel_sells_the_ordinary_items_in_one_click(self):
+    def test_the_character_panel_strengthens_and_sells_the_ordinary_items_in_one_click(self):
         self.play("--script", TOOLS / "scripts/new-hero.txt")
         self.play("--scene", "Level", "--seconds", "300", "--script", TOOLS / "scripts/hire-mercenary.txt")
         # Drops are rare this early: ordinary gloves, one of them locked, a better helmet and a VIP gift.
@@ -320,10 +320,15 @@ class Programs(unittest.TestCase):
 
         sold = [item for item in hero["knapsack_equips"] if item["qu"] <= 1 and item["lock"] != 1]
         self.assertTrue(sold, "the run before should have dropped ordinary items")
+        self.assertGreaterEqual(hero["exp"], 120, "the run before should have earned three points' worth")
+        self.assertEqual(hero.get("str_att", 0), 0)
         self.play("--scene", "Level", "--seconds", "30", "--script", TOOLS / "scripts/character.txt")
         after = self.device_hero()
         self.assertEqual(after["knapsack_equips"], [item for item in hero["knapsack_equips"] if item not in sold])
         self.assertEqual(after["money"], hero["money"] + sum(map(price, sold)))
+        # Three attack points at 40 each.
+        self.assertEqual(after["str_att"], 3)
+        self.assertEqual(after["exp"], hero["exp"] - 120)
 
     def test_mistakes_are_explained(self):
         script = self.home / "script.txt"

@@ -129,6 +129,145 @@ TEST_F(CharacterPanel, TheStayButtonNamesWhatItsNextClickChooses) {
     EXPECT_EQ(TextAt("Bottom/Gd"), "留在此关");
 }
 
+class Strengthening : public CharacterPanel {
+protected:
+    static constexpr char kAddMb[] = "Panels/AddMb";
+    // The hero's strengthening panel, opened from the character panel.
+    void OpenForHero(const Json& changes) {
+        Open(changes);
+        Click("Panels/Equip/Btns/Strengthen");
+    }
+    // Mercenary 1 deployed with these points, and its strengthening panel opened from its own.
+    User& OpenForMercenary(const Json& hero, const Json& points) {
+        Json record = {{"att", 10}, {"def", 0}, {"life", 500}, {"war", 1}};
+        record.update(points);
+        Json changes = hero;
+        changes["mer"] = {{"1", record}};
+        Enter(changes);
+        Run(1.1);
+        Click("Bottom/Btn/Mercenary");
+        Click("Panels/Mercenary/Btn/Attribute");
+        return At("Users/mer1").Require<User>();
+    }
+    void Spend(int stat) { Click(std::string(kAddMb) + "/Center/Nu" + std::to_string(stat) + "/Image"); }
+    std::string Cell(int stat, const char* part) const {
+        return TextAt(std::string(kAddMb) + "/Center/Nu" + std::to_string(stat) + "/" + part);
+    }
+    static Json Mercenary() { return HeroSave::Peek()["mer"]["1"]; }
+};
+
+TEST_F(Strengthening, TheHerosPanelOpensPausedWithItsPointsAndPrices) {
+    OpenForHero({{"exp", 500}, {"str_att", 15}, {"str_def", 2}, {"str_life", 4}});
+    ASSERT_TRUE(Shown(kAddMb));
+    EXPECT_EQ(Controller().gameType, AttRun::kPaused);
+    EXPECT_EQ(TextAt("Panels/AddMb/Exp"), "剩余经验：500");
+    EXPECT_EQ(TextAt("Panels/AddMb/Num"), "21");
+    EXPECT_EQ(Cell(1, "Num"), "攻击+15");
+    EXPECT_EQ(Cell(2, "Num"), "防御+2");
+    EXPECT_EQ(Cell(3, "Num"), "生命20");
+    EXPECT_EQ(Cell(1, "Exp"), "经验消耗+80");
+    EXPECT_EQ(Cell(3, "Exp"), "经验消耗+40");
+    EXPECT_EQ(At("Panels/AddMb/Center/Nu1/Image").Require<UserPanel>().mer_id, 0);
+}
+
+TEST_F(Strengthening, APointCostsItsPriceAndTooLittleExperienceBuysNothing) {
+    const struct {
+        const char* key;
+        int stat;
+        int64_t points;
+        int64_t price;
+        const char* caption;
+        const char* next;
+    } cases[] = {
+        {"str_att", 1, 0, 40, "攻击+1", "经验消耗+40"},
+        {"str_att", 1, 14, 40, "攻击+15", "经验消耗+80"},
+        {"str_def", 2, 15, 80, "防御+16", "经验消耗+80"},
+        {"str_life", 3, 3735, 10000, "生命+18680", "经验消耗+10000"},
+        {"str_att", 1, 1'000'000'000'000, 10000, "攻击+1000000000001", "经验消耗+10000"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.points);
+        constexpr int64_t kPlenty = int64_t{1} << 32;
+        // One short of the price changes nothing, not even the labels.
+        OpenForHero({{"exp", c.price - 1}, {c.key, c.points}});
+        const Json before = HeroSave::Peek();
+        const std::string shown = Cell(c.stat, "Num");
+        Spend(c.stat);
+        EXPECT_EQ(HeroSave::Peek(), before);
+        EXPECT_EQ(Cell(c.stat, "Num"), shown);
+        EXPECT_EQ(TextAt(kPrompt), "");
+
+        HeroSave::Change([&](Json& save) { save["exp"] = kPlenty + c.price; });
+        Spend(c.stat);
+        EXPECT_EQ(Saved("exp"), kPlenty);
+        EXPECT_EQ(Saved(c.key), c.points + 1);
+        EXPECT_EQ(Cell(c.stat, "Num"), c.caption);
+        EXPECT_EQ(Cell(c.stat, "Exp"), c.next);
+        EXPECT_EQ(TextAt("Panels/AddMb/Exp"), "剩余经验：" + std::to_string(kPlenty));
+        EXPECT_EQ(TextAt("Panels/AddMb/Num"), std::to_string(c.points + 1));
+        EXPECT_EQ(TextAt("Bottom/Top/ExpLv"), std::to_string(kPlenty));
+    }
+}
+
+TEST_F(Strengthening, TheLiveHeroGainsEachPointAtOnce) {
+    OpenForHero({{"exp", 120}});
+    User& hero = Player();
+    const int64_t att = hero.att;
+    const int64_t def = hero.def;
+    const int64_t life = hero.life;
+    const int64_t max_life = hero.max_life;
+    for (const int stat : {1, 2, 3}) Spend(stat);
+    EXPECT_EQ(hero.att, att + 1);
+    EXPECT_EQ(hero.def, def + 1);
+    EXPECT_EQ(hero.life, life + 5);
+    EXPECT_EQ(hero.max_life, max_life + 5);
+    EXPECT_EQ(Saved("exp"), 0);
+    EXPECT_EQ(TextAt("Panels/AddMb/Num"), "3");
+}
+
+TEST_F(Strengthening, AMercenaryPaysHalfAndStaysBelowOnePointTwoTimesTheHero) {
+    // The hero's total is 50, so the mercenary may reach 60 and no more.
+    User& unit = OpenForMercenary({{"exp", 1000}, {"str_att", 30}, {"str_def", 20}},
+                                  {{"str_att", 0}, {"str_def", 59}, {"str_life", 0}});
+    EXPECT_EQ(TextAt("Panels/AddMb/Exp"), "剩余经验：1000");
+    EXPECT_EQ(Cell(1, "Exp"), "经验消耗+20");
+    const int64_t att = unit.att;
+    const int64_t life = unit.life;
+    const int64_t max_life = unit.max_life;
+    const int64_t heroAtt = Player().att;
+
+    Spend(1);
+    EXPECT_EQ(Saved("exp"), 980);
+    EXPECT_EQ(Mercenary()["str_att"], 1);
+    EXPECT_EQ(Saved("str_att"), 30) << "the hero's points are its own";
+    EXPECT_EQ(unit.att, att + 1);
+    EXPECT_EQ(Player().att, heroAtt);
+    EXPECT_EQ(Cell(1, "Num"), "攻击+1");
+    EXPECT_EQ(Cell(1, "Exp"), "经验消耗+20");
+    EXPECT_EQ(TextAt("Panels/AddMb/Num"), "60");
+    EXPECT_EQ(TextAt("Panels/AddMb/Exp"), "剩余经验：980");
+    EXPECT_THAT(TextAt("Panels/Mercenary/Text1"),
+                testing::StartsWith("攻击:" + std::to_string(unit.Attack())));
+
+    const Json before = HeroSave::Peek();
+    Spend(3);
+    EXPECT_EQ(TextAt(kPrompt), "佣兵强化等级不得大于英雄强化等级的1.2倍");
+    EXPECT_EQ(HeroSave::Peek(), before);
+    EXPECT_EQ(unit.life, life);
+    EXPECT_EQ(unit.max_life, max_life);
+}
+
+TEST_F(Strengthening, AMercenaryOffTheFieldIsStrengthenedInItsRecordAlone) {
+    OpenForHero({{"exp", 100}, {"str_att", 10}});
+    At("Panels/AddMb/Center/Nu3/Image").Require<UserPanel>().mer_id = 1;
+    const int64_t life = Player().max_life;
+    Spend(3);
+    EXPECT_EQ(Saved("exp"), 80);
+    EXPECT_EQ(Mercenary()["str_life"], 1);
+    EXPECT_EQ(Cell(3, "Num"), "生命+5");
+    EXPECT_EQ(Player().max_life, life);
+}
+
 class MaterialsBag : public CharacterPanel {
 protected:
     // Materials 1..80 in the table, each with its own picture.

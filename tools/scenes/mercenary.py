@@ -78,7 +78,7 @@ def strengthening_panel():
             f"Nu{number}",
             label("Num", style=LEFT, size=(220, 40), at=(-150, 0)),
             label("Exp", font=22, color=MUTED, style=LEFT, size=(220, 40), at=(60, 0)),
-            button("Image", "+", component("UserPanel", type=STRENGTHEN_POINT), size=(64, 64), font=36, at=(230, 0)),
+            button("Image", "+", component("UserPanel", type=STRENGTHEN_POINT, num=number), size=(64, 64), font=36, at=(230, 0)),
             at=(0, y),
         )
 
