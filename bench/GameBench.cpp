@@ -2,6 +2,7 @@
 
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <stdexcept>
@@ -373,6 +374,23 @@ void BattleFrameWithMonsterSkills(benchmark::State& state) {
     state.counters["bolts"] = static_cast<double>(game.engine.Root().GetAllInChildren<EnemyFire>().size());
 }
 BENCHMARK(BattleFrameWithMonsterSkills)->Unit(benchmark::kMicrosecond);
+
+// Target: under 25 µs. The same fight with two skeletons, the dragon and the pet beside the hero,
+// none of them with a time limit.
+void BattleFrameWithSummons(benchmark::State& state) {
+    Game game;
+    StartEndlessFight(game);
+    User& hero = *AttRun::Instance->hreo;
+    for (const int kind : {10, 10, 76, 90}) hero.CreateCall(kind, 0, 100, 100, 100);
+    for (User* unit : User::All()) unit->life = unit->max_life = 1'000'000'000'000;
+    game.Run(5);
+    for (auto _ : state) game.engine.Step(Headless::kStep);
+    const auto fighting =
+        std::ranges::count_if(User::All(), [](const User* unit) { return !unit->enemys.empty(); });
+    state.counters["fighting"] = static_cast<double>(fighting);
+    state.counters["monsters"] = static_cast<double>(game.engine.Root().GetAllInChildren<Enemy>().size());
+}
+BENCHMARK(BattleFrameWithSummons)->Unit(benchmark::kMicrosecond);
 
 // Target: under 3 ms. One click sells the 1,000 items of a 120 KB save that lie at or below the
 // threshold, the sixth of them above it stay, and page 1 of the bag is drawn again.
