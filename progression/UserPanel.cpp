@@ -53,12 +53,6 @@ constexpr StatPoint kStatPoints[] = {
 };
 constexpr char kLocked[] = "lock";
 
-int64_t StrengthTotal(const Json& record) {
-    int64_t total = 0;
-    for (const StatPoint& stat : kStatPoints) total = SaturatedSum(total, json::Long(record, stat.key));
-    return total;
-}
-
 int SellThreshold() {
     return std::clamp(Prefs().GetInt(pref::kSellNum), UserPanel::kLowestSellQuality,
                       UserPanel::kHighestSellQuality);
@@ -134,9 +128,9 @@ void UserPanel::AddAttributeGo() {
             return;
         }
         if (forMercenary) {
-            const int64_t hero = StrengthTotal(save);
+            const int64_t hero = StaticMercenary::Strength(save);
             // A mercenary's total stays below 1.2 times the hero's; h / 5 is h × 2 / 10 without overflow.
-            if (StrengthTotal(*target) >= SaturatedSum(hero, hero / 5)) {
+            if (StaticMercenary::Strength(*target) >= SaturatedSum(hero, hero / 5)) {
                 Tool::Instance->AttNoText("佣兵强化等级不得大于英雄强化等级的1.2倍");
                 refused = true;
                 return;
@@ -146,7 +140,7 @@ void UserPanel::AddAttributeGo() {
         save["exp"] = exp;
         points = SaturatedSum(points, 1);
         (*target)[stat->key] = points;
-        total = StrengthTotal(*target);
+        total = StaticMercenary::Strength(*target);
     });
     if (refused) return;
 

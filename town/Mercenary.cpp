@@ -37,16 +37,11 @@ int64_t ValueAt(const Json& sk, int lv) {
     return SaturatedSum(json::Long(sk, "num"), SaturatedProduct(json::Long(sk, "num_lv"), int64_t{lv} - 1));
 }
 
-int64_t Strength(const Json& record) {
-    return SaturatedSum(SaturatedSum(json::Long(record, "str_att"), json::Long(record, "str_def")),
-                        json::Long(record, "str_life"));
-}
-
 // Learnable now: a known skill below its top level, or a new one that the strengthening unlocks.
 bool CanLearn(const Json& row, const Json& record, const Json& sk, const std::string& skill, int lv) {
     if (lv > 0) return lv < json::Int(sk, "max_lv");
     const Json& unlocks = json::Get(row, "up_skill");
-    return json::Has(unlocks, skill) && Strength(record) >= json::Long(unlocks, skill);
+    return json::Has(unlocks, skill) && StaticMercenary::Strength(record) >= json::Long(unlocks, skill);
 }
 
 void SetText(const GameObject& object, std::string text) {

@@ -135,6 +135,12 @@ void StaticMercenary::SaveSkill(User& use, const std::string& id, int lv, Json& 
     StaticSkill::SavePassiveSkill(use, skjob, type, lv);
 }
 
+int64_t StaticMercenary::Strength(const Json& record) {
+    int64_t total = 0;
+    for (const char* key : kStrengthKeys) total = SaturatedSum(total, json::Long(record, key));
+    return total;
+}
+
 int64_t StaticMercenary::GetExpNum(int64_t num, int mer_id) {
     constexpr int64_t kStep = 15;
     constexpr int64_t kPerStep = 40;

@@ -23,6 +23,10 @@ public:
     // The experience the next strengthening point costs when `num` are on that stat; a
     // mercenary (`mer_id` at least 1) pays half.
     static int64_t GetExpNum(int64_t num, int mer_id);
+    // The keys of a record's strengthening points: attack, defence and life.
+    static constexpr const char* kStrengthKeys[] = {"str_att", "str_def", "str_life"};
+    // All the strengthening points of a record, the hero's or a mercenary's.
+    static int64_t Strength(const Json& record);
     // Fills and opens the strengthening panel `tr` of the hero (`mer_id` 0, `user` its save) or of
     // a mercenary (`user` its record), who spends the hero's experience.
     static void DisplayAddMb(Json user, GameObject& tr, int mer_id);

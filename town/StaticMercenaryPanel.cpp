@@ -34,15 +34,13 @@ void StaticMercenary::DisplayAddMb(Json user, GameObject& tr, int mer_id) {
               json::Text(user, "exp") + " experience");
 
     PublicText::In(tr.Require("Exp")).text = "剩余经验：" + json::Text(user, "exp");
-    int64_t total = 0;
     for (const StatLine& line : kStatLines) {
         const int64_t points = json::Long(user, line.key);
-        total = SaturatedSum(total, points);
         const GameObject& cell = tr.Require(line.cell);
         PublicText::In(cell.Require("Num")).text =
             line.caption + std::to_string(SaturatedProduct(points, line.shown_per_point));
         PublicText::In(cell.Require("Exp")).text = "经验消耗+" + std::to_string(GetExpNum(points, mer_id));
         cell.Require("Image").Require<UserPanel>().mer_id = mer_id;
     }
-    PublicText::In(tr.Require("Num")).text = std::to_string(total);
+    PublicText::In(tr.Require("Num")).text = std::to_string(Strength(user));
 }

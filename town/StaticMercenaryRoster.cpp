@@ -13,7 +13,6 @@
 namespace {
 
 constexpr Color kDeployedTint{0.9529412f, 0.94509804f, 0.3019608f, 0.18039216f};
-constexpr const char* kPoints[] = {"str_att", "str_def", "str_life"};
 
 bool IsDeployed(const Json& record) {
     return json::Int(record, "war") == 1;
@@ -79,7 +78,7 @@ void StaticMercenary::Deploy(Json& user, const std::string& id) {
     Json returned;
     if (from) {
         returned = json::Get(chosen, "equips");
-        for (const char* key : kPoints) {
+        for (const char* key : kStrengthKeys) {
             // A position that had points of its own keeps them too.
             chosen[key] = SaturatedSum(json::Long(chosen, key), json::Long(*from, key));
             (*from)[key] = 0;

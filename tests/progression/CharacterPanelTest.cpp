@@ -383,6 +383,7 @@ TEST_F(ArtifactList, EachRowShowsItsLevelFragmentsAndEffect) {
     EXPECT_EQ(Row("3", "Name"), "神器3 LV 0/3");
     EXPECT_EQ(Row("3", "Num"), "碎片数 4/10");
     EXPECT_EQ(Row("3", "Describe"), "攻击提高5%");
+    EXPECT_EQ(Row("4", "Name"), "神器4 LV 0/3");
     EXPECT_EQ(Row("4", "Num"), "碎片数 0/10");
     EXPECT_EQ(Row("7", "Num"), "礼包获得");
     EXPECT_EQ(At("Artifacts/Center/4/Left/EquipImg").Require<Image>().sprite.path, "Img/Bg/Artifact/4");
