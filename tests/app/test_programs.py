@@ -151,6 +151,26 @@ class Programs(unittest.TestCase):
         self.assertIn(4, [item["id"] for item in after["knapsack_equips"]])
         self.assertGreater(after["exp"], hero["exp"])
 
+    def test_the_town_teaches_sells_combines_and_opens_a_blind_box(self):
+        self.play("--script", TOOLS / "scripts/new-hero.txt")
+        with contextlib.closing(sqlite3.connect(self.data / "prefs.sqlite")) as database, database:
+            database.execute("UPDATE prefs SET value = json_set(value, '$.money', 10000) WHERE key = 'user'")
+        hero = self.device_hero()
+        summary = self.play("--scene", "Level", "--seconds", "60", "--script", TOOLS / "scripts/town.txt")
+        self.assertRegex(summary, r"3600 frames, .* ending in scene Level")
+        after = self.device_hero()
+        # The first herb of the alchemist's shop, bought once by holding its button a little longer than one repeat.
+        herb = str(EQUIP["10001"]["1"]["1"][0])
+        gained = {item: count - hero["knapsack"].get(item, 0) for item, count in after["knapsack"].items()}
+        self.assertGreaterEqual(gained.get(herb, 0), 1)
+        # The blind box's bundle or item.
+        bundle = any(count > 0 for item, count in gained.items() if item != herb) or gained[herb] > 1
+        self.assertTrue(bundle or len(after["knapsack_equips"]) > len(hero["knapsack_equips"]), after["knapsack"])
+        # Kills before and after the visit pay a little gold, never as much as a second herb would cost.
+        spent = 3000 + EQUIP["20000"][herb]["money"]
+        self.assertGreaterEqual(after["money"], hero["money"] - spent)
+        self.assertLess(after["money"], hero["money"] - spent + 10)
+
     def test_a_skill_button_casts_on_a_click(self):
         self.play("--script", TOOLS / "scripts/new-hero.txt")
         script = self.home / "script.txt"

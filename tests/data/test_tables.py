@@ -172,6 +172,8 @@ class Tables(unittest.TestCase):
         for drops in column(DUNGEON_BOSSES + REALMS, "equip"):
             self.assertTrue(drops["1"] and drops["2"]["0"] and all(drops.values()), drops)
             self.assertLessEqual(set(drops["2"]), FAMILIES | {"0"})
+        for tier, kinds in EQUIP["4000"].items():
+            self.assertTrue(kinds["1"] and kinds["2"], f"blind box {tier}")
 
     def test_items_resolve(self):
         goals = joined(goal for goal in column(QUESTS, "num") if isinstance(goal, dict))

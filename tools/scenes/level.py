@@ -24,7 +24,7 @@ RESUMES_BATTLE = 1
 LOOT_DETAIL = 13
 WATCH_AD, OPEN_AD_PANEL, EXCHANGE_DIAMONDS = 0, 1, 2
 AD_DIAMONDS, AD_STONE, AD_GOLD = 1, 2, 3
-OPEN_TOWN, LEAVE_TOWN = 1, 2
+OPEN_TOWN = 1
 OPEN_BUILDING, UPGRADE, TIER_ARROW, CLOSE_BUILDING = 0, 1, 2, 7
 CLOSE_FIELD_EVENT = 6
 LEAVE_RIFT = 8
@@ -220,15 +220,16 @@ def town():
         label("Heading", "城镇", font=44, color=GOLD, at=(0, 500)),
         *buildings,
         townsfolk.npcs(-170),
-        button("Leave", "离开城镇", component("City", type=LEAVE_TOWN), color=SECONDARY, at=(0, -300)),
+        *townsfolk.town_services(-300),
     )
     return canvas(
         "City",
-        component("CityRun"),
+        component("CityRun", home="Center", payGo="PayGo", skills="Skills", shop="Shop", Task="TeacherTask"),
         image("Bg", None, color=PANEL, **screen),
         image("Bg2", None, color="#2B2418", active=False, **screen),
         center,
         townsfolk.merchant(),
+        *townsfolk.town_panels(),
         node("UpLevel", building_panel(), active=False),
         mercenary.town_roster(),
         active=False,
@@ -297,8 +298,9 @@ def top_interface():
             panel(
                 "Window",
                 label("Heading", "次元之地", font=40, color=GOLD, at=(0, 120)),
-                label("Text", "次元之地探索异常凶险", at=(0, 30)),
-                button("Leave", "离开", component("Box", type=LEAVE_RIFT), color=SECONDARY, at=(0, -100)),
+                label("Text", "次元之地探索异常凶险", at=(0, 50)),
+                townsfolk.rift_challenge(),
+                button("Leave", "离开", component("Box", type=LEAVE_RIFT), color=SECONDARY, at=(0, -120)),
                 size=(560, 360),
             ),
         ),
@@ -321,6 +323,7 @@ def templates():
         **townsfolk.templates(),
         **inventory.templates(),
         **mercenary.templates(),
+        **townsfolk.town_templates(),
         "Att/Sideline/LeftBlood": side_bar(FRIENDLY, ("Shield", SHIELD, True), ("Fh", GOLD, False)),
         "Att/Sideline/RightBlood": side_bar(LIFE),
         "Att/Sideline/Task": button("Task", "", component("Task"), color=SECONDARY, size=(112, 52), font=22),

@@ -1,16 +1,21 @@
 """The town's people, the travelling merchant, the quest list and the blind-box panel of "Level"."""
 
+from tables.common import PROFESSION_NAMES
 from tables.npcs import NAMES
 
 from .nodes import (
     GOLD, INSET, LEFT, MUTED, SECONDARY, TOP_LEFT, button, component, image, label, layout, node, overlay, panel,
 )
 
-# Roles, as the components' headers name them.
+# Roles, as the components' headers name them: the merchant's and quests' Task, TaskRole, City and Box.
 OPEN_SHOP, NEXT_LINE, BACK_TO_MENU, CLOSE_MERCHANT, TALK = 7, 8, 9, 10, 11
 QUEST_LIST, QUEST_DETAIL, COMPLETE_QUEST, SHOP_ITEM, BUY, GIFT_LIST, GIVE = 12, 13, 14, 15, 16, 17, 18
 CLOSE_QUESTS = 6
 CHURCH, CLOSE_DIALOGUE = 20, 100
+TEACHER, LEVELS, TOWN_SHOP, TOWN_SHOP_ITEM, BACK, HOLD_TO_BUY, LEARN, TEACHER_TASK, COMPLETE_TASK, GUILD = range(3, 13)
+LEAVE_TOWN = 2
+WORKSHOP, CHOOSE_MATERIAL, WORK, BLIND_BOX, RIFT_CHALLENGE, CLOSE_BLIND_BOX = 1, 2, 3, 4, 6, 7
+COMBINE, SPLIT = 1, 2
 FAVOUR = "#E56BA5"
 PORTRAIT = (84, 84)
 
@@ -147,7 +152,7 @@ def blind_box():
         "BlindBox",
         label("Heading", "获得", font=40, color=GOLD, at=(0, 340)),
         materials, item,
-        button("Close", "确定", component("Close"), at=(0, -340)),
+        button("Close", "确定", component("Box", type=CLOSE_BLIND_BOX), at=(0, -340)),
     )
 
 
@@ -172,5 +177,132 @@ def templates():
             label("Text", font=24, style=LEFT, size=(260, 40), at=(-40, 0)),
             button("Btn", "赠送", component("Task", type=GIVE), size=(150, 64), font=24, at=(190, 0)),
             color=INSET, size=(540, 90),
+        ),
+    }
+
+
+def town_services(y):
+    """The teachers, the blind-box stall, the guild and the way out, each one a child of the town's main view."""
+    teachers = [button(f"Teacher{profession}", PROFESSION_NAMES[profession] + "导师",
+                       component("City", type=TEACHER, num=profession), size=(128, 70), font=24,
+                       at=(-280 + 140 * index, y)) for index, profession in enumerate(sorted(PROFESSION_NAMES))]
+    return [
+        *teachers,
+        button("BlindBox", "盲盒", component("Box", type=BLIND_BOX), size=(128, 70), font=24, at=(280, y)),
+        button("Guild", "公会", component("City", type=GUILD), color=SECONDARY, size=(200, 76), at=(-150, y - 130)),
+        button("Leave", "离开城镇", component("City", type=LEAVE_TOWN), color=SECONDARY, size=(200, 76),
+               at=(150, y - 130)),
+    ]
+
+
+def back(at):
+    return button("Back", "返回", component("City", type=BACK), color=SECONDARY, size=(200, 76), at=at)
+
+
+def town_panels(teacher_buttons=None):
+    """A teacher's menu, levels, shop and task, the workshop and the guild. `teacher_buttons` maps a profession
+    number to a button that only that teacher's menu shows, at the foot of the menu."""
+    own = [node(f"Only{profession}", extra, at=(0, -145)) for profession, extra in sorted((teacher_buttons or {}).items())]
+    menu = panel(
+        "PayGo",
+        label("Heading", "导师", font=36, color=GOLD, at=(0, 260)),
+        button("Pay", "商店", component("City", type=TOWN_SHOP), at=(0, 160)),
+        button("Skill", "学习", component("City", type=LEVELS), at=(0, 60)),
+        button("Task", "任务", component("City", type=TEACHER_TASK), at=(0, -40)),
+        *own,
+        back((0, -255)),
+        size=(560, 660), active=False,
+    )
+    levels = panel(
+        "Skills",
+        label("Heading", "学习", font=36, color=GOLD, at=(0, 330)),
+        layout("Center", "vertical", spacing=(0, 8), size=(560, 560), at=(0, 10)),
+        back((0, -330)),
+        size=(620, 780), active=False,
+    )
+    detail = node(
+        "Bottom",
+        label("Name", font=30, color=GOLD, style=LEFT, size=(400, 40), at=(-60, 90)),
+        label("Describe", font=22, style=TOP_LEFT, size=(560, 80), at=(0, 20)),
+        image("Money", "Img/Ui/coin", size=(40, 40), at=(-250, -50)),
+        image("Masonry", "Img/Ui/diamond", size=(40, 40), at=(-250, -50), active=False),
+        label("Num", font=26, color=GOLD, style=LEFT, size=(160, 40), at=(-140, -50)),
+        label("UserNum", font=22, color=MUTED, style=LEFT, size=(160, 40), at=(60, -50)),
+        button("Btn1", "按住购买", component("City", type=HOLD_TO_BUY), size=(240, 76), at=(0, -130)),
+        at=(0, -190), active=False,
+    )
+    shop = panel(
+        "Shop",
+        label("Heading", "商店", font=36, color=GOLD, at=(0, 390)),
+        node("CenterLeft", layout("Center", "grid", spacing=(8, 8), size=(600, 300)), at=(0, 190)),
+        detail,
+        back((0, -400)),
+        size=(660, 900), active=False,
+    )
+    task = panel(
+        "TeacherTask",
+        label("Heading", "导师任务", font=36, color=GOLD, at=(0, 250)),
+        label("Describe", font=24, style=TOP_LEFT, size=(560, 120), at=(0, 130)),
+        label("Money", font=24, color=GOLD, at=(0, 30)),
+        label("Material", font=22, style=TOP_LEFT, size=(560, 80), at=(0, -40)),
+        button("Btn", "完成", component("City", type=COMPLETE_TASK), at=(0, -140)),
+        back((0, -240)),
+        size=(620, 600), active=False,
+    )
+    side = (120, 120)
+    workshop = panel(
+        "TaskTs",
+        label("Heading", "宝石合成", font=36, color=GOLD, at=(0, 400)),
+        node("Tabs",
+             button("Combine", "合成", component("Box", type=WORKSHOP, status=COMBINE), size=(160, 64), at=(-90, 0)),
+             button("Split", "分解", component("Box", type=WORKSHOP, status=SPLIT), color=SECONDARY, size=(160, 64),
+                    at=(90, 0)), at=(0, 320)),
+        node("Top",
+             node("Left", image("Image", "Img/Bg/EquipBg/Brown", size=side), label("Text", font=22, at=(0, -80)),
+                  at=(-180, 0)),
+             node("Right", image("Image", "Img/Bg/EquipBg/Brown", size=side), label("Text", font=22, at=(0, -80)),
+                  at=(180, 0)),
+             button("Btn", "合成", component("Box", type=WORK, status=COMBINE), size=(160, 64), at=(0, 0)),
+             at=(0, 160)),
+        node("Bottom", layout("Image", "grid", spacing=(8, 8), size=(600, 360)), at=(0, -160)),
+        button("Close", "×", component("Close"), color=SECONDARY, size=(64, 64), font=40, at=(296, 406)),
+        size=(660, 880), active=False,
+    )
+    guild = panel(
+        "Guild",
+        label("Heading", "公会", font=36, color=GOLD, at=(0, 150)),
+        label("Text", "冒险者们在这里结伴。想招募佣兵，去找泰罗吧。", font=24, style=TOP_LEFT, size=(500, 120), at=(0, 20)),
+        button("Close", "×", component("Close"), color=SECONDARY, size=(64, 64), font=40, at=(266, 156)),
+        size=(600, 380), active=False,
+    )
+    return [menu, levels, shop, task, workshop, guild]
+
+
+def rift_challenge():
+    return button("Challenge", "挑战", component("Box", type=RIFT_CHALLENGE), at=(0, -20))
+
+
+def town_templates():
+    return {
+        "Att/City/Skill": panel(
+            "Skill", component("DelTransform"),
+            label("Name", font=26, style=LEFT, size=(240, 40), at=(-150, 0)),
+            node("Image", image("Icon", "Img/Ui/coin", size=(32, 32), at=(-30, 0)),
+                 label("Money", font=22, color=GOLD, style=LEFT, size=(120, 36), at=(50, 0)), at=(40, 0)),
+            button("Btn", "学习", component("City", type=LEARN), size=(120, 56), font=24, at=(210, 0)),
+            label("Lv", font=20, color=MUTED, size=(160, 36), at=(210, 0), active=False),
+            color=INSET, size=(560, 76),
+        ),
+        "Att/City/Pay": image(
+            "Pay", "Img/Ui/panel", component("Button"), component("City", type=TOWN_SHOP_ITEM), component("DelTransform"),
+            image("Img", None, size=(72, 72)),
+            size=(100, 100),
+        ),
+        "Att/City/HcEquip": image(
+            "HcEquip", "Img/Ui/panel", component("Button"), component("Box", type=CHOOSE_MATERIAL),
+            component("DelTransform"),
+            image("Image", None, size=(64, 64), at=(0, 8)),
+            label("Text", font=20, at=(0, -38)),
+            color=INSET, size=(100, 100),
         ),
     }

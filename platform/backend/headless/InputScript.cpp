@@ -24,13 +24,20 @@ InputScript::InputScript(std::string_view source) {
         const bool complete = static_cast<bool>(words >> command.time >> verb >> command.path);
         std::getline(words >> std::ws, command.text);
         using enum Command::Verb;
-        command.verb = verb == "type" ? kType : verb == "expect" ? kExpect : kClick;
-        if (!complete || !(command.verb != kClick || (verb == "click" && command.text.empty()))) {
+        command.verb = verb == "type" ? kType : verb == "expect" ? kExpect : verb == "hold" ? kPress : kClick;
+        // A hold is a press and, so many seconds later, its release.
+        const std::optional<double> duration =
+            command.verb == kPress ? ParseNumber<double>(command.text) : std::optional<double>(0);
+        if (!complete || !duration || *duration < 0 ||
+            !(command.verb != kClick || (verb == "click" && command.text.empty()))) {
             throw std::runtime_error("line " + std::to_string(number) +
-                                     " is none of \"SECONDS click PATH\", \"SECONDS type PATH TEXT\" and "
-                                     "\"SECONDS expect PATH TEXT\"");
+                                     " is none of \"SECONDS click PATH\", \"SECONDS type PATH TEXT\", "
+                                     "\"SECONDS expect PATH TEXT\" and \"SECONDS hold PATH DURATION\"");
         }
+        const Command release{.time = command.time + *duration, .verb = kRelease, .path = command.path};
+        const bool held = command.verb == kPress;
         commands_.push_back(std::move(command));
+        if (held) commands_.push_back(release);
     }
     std::ranges::stable_sort(commands_, {}, &Command::time);
 }
@@ -50,6 +57,11 @@ void InputScript::Play(Engine& engine) {
         using enum Command::Verb;
         if (command.verb == kType) {
             Type(engine, command.path, command.text);
+        } else if (command.verb == kPress) {
+            held_ = Press(engine, command.path);
+        } else if (command.verb == kRelease) {
+            // A hold whose press failed has nothing to let go.
+            if (held_) Release(engine, *std::exchange(held_, std::nullopt));
         } else if (command.verb == kExpect) {
             Expect(engine, command.path, command.text);
         } else {
@@ -75,6 +87,10 @@ GameObject* InputScript::Resolve(GameObject& root, std::string_view path) {
 }
 
 void InputScript::Click(Engine& engine, std::string_view path) {
+    Release(engine, Press(engine, path));
+}
+
+Vec2 InputScript::Press(Engine& engine, std::string_view path) {
     const std::string name(path);
     GameObject* target = Resolve(engine.Root(), path);
     if (!target) throw std::runtime_error("scene " + engine.SceneName() + " has no " + name);
@@ -84,6 +100,10 @@ void InputScript::Click(Engine& engine, std::string_view path) {
         throw std::runtime_error(name + (hit ? " is covered by " + hit->Path() : " takes no clicks"));
     }
     engine.Controls().Push({.kind = Input::Event::Kind::kPress, .point = point});
+    return point;
+}
+
+void InputScript::Release(Engine& engine, Vec2 point) {
     engine.Controls().Push({.kind = Input::Event::Kind::kRelease, .point = point});
 }
 

@@ -1,17 +1,22 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "platform/core/Geometry.h"
+
 class Engine;
 class GameObject;
 
-// Timed input, one command a line; "#" starts a comment line. "expect" checks what a label reads.
+// Timed input, one command a line; "#" starts a comment line. "expect" checks what a label reads;
+// "hold" keeps the pointer down on a button for so many seconds of game time.
 //
 //   1.5 click Home/Menu/Create
 //   2   type Login/Username any text to the end of the line
 //   3   expect Home/Menu/Create/Text 创建角色
+//   4   hold City/Shop/Bottom/Btn1 0.5
 //
 // Paths start at the scene root. "#2" names the third child, which tells list rows apart.
 class InputScript {
@@ -33,12 +38,15 @@ public:
     // Queue the events a player's hand would cause, so a hidden or covered object cannot be
     // reached. They throw std::runtime_error saying why not.
     static void Click(Engine& engine, std::string_view path);
+    // The two halves of a click; Press returns where the pointer went down, for its Release.
+    static Vec2 Press(Engine& engine, std::string_view path);
+    static void Release(Engine& engine, Vec2 point);
     static void Type(Engine& engine, std::string_view path, std::string text);
     static void Expect(Engine& engine, std::string_view path, std::string_view text);
 
 private:
     struct Command {
-        enum class Verb { kClick, kType, kExpect };
+        enum class Verb { kClick, kType, kExpect, kPress, kRelease };
 
         double time = 0;
         Verb verb = Verb::kClick;
@@ -49,4 +57,6 @@ private:
     std::vector<Command> commands_;
     size_t next_ = 0;
     int failures_ = 0;
+    // Where the pointer is held down, while a hold lasts.
+    std::optional<Vec2> held_;
 };
