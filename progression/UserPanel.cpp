@@ -16,6 +16,7 @@
 #include "services/PublicText.h"
 #include "services/Tool.h"
 #include "town/StaticMercenary.h"
+#include "town/StaticTask.h"
 
 REGISTER_COMPONENT(UserPanel);
 
@@ -216,11 +217,8 @@ void UserPanel::GetEquip() {
         return;
     }
     // The item is saved before the voucher goes, so that a failure between them loses nothing.
-    HeroSave::Change([this](Json& save) {
-        Json& bag = save["knapsack_equips"];
-        if (!bag.is_array()) bag = Json::array();
-        bag.push_back(StaticEquip::NewEquip(num, kVoucherLevel, kVoucherQuality));
-    });
+    HeroSave::Change(
+        [this](Json& save) { StaticTask::SaveTaskEquip(save, num, kVoucherLevel, kVoucherQuality); });
     AccountSave::Change([&id](Json& account) {
         Json& vouchers = account["equip"];
         if (json::Long(vouchers, id) <= 1) {

@@ -8,13 +8,12 @@
 #include "services/AccountSave.h"
 #include "services/HeroSave.h"
 #include "services/Tool.h"
+#include "town/StaticTask.h"
 
 REGISTER_COMPONENT(Vip);
 
 void Vip::KnapsackEquips(Json& user, int id, int lv) {
-    Json& bag = user["knapsack_equips"];
-    if (!bag.is_array()) bag = Json::array();
-    bag.push_back(StaticEquip::NewEquip(id, StaticEquip::kVipLevel, lv));
+    StaticTask::SaveTaskEquip(user, id, StaticEquip::kVipLevel, lv);
 }
 
 void Vip::AddEquip() const {
