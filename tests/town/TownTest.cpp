@@ -271,6 +271,16 @@ TEST_F(Town, AButtonOfOneTeacherShowsOnlyInThatTeachersMenu) {
     }
 }
 
+TEST_F(Town, TheForgingTeacherOpensTheTownsForgingPanel) {
+    Change({{"sideline", {{"5", {{"lv", 2}}}}}});
+    Click("City/Center/Teacher5");
+    Click("City/PayGo/Only5/ForgeOpener");
+    EXPECT_TRUE(Shown("City/Forge"));
+    EXPECT_EQ(ShownRows("City/Forge/Left").size(), 2u);
+    Click("City/Forge/Close");
+    EXPECT_TRUE(Shown("City/PayGo"));
+}
+
 TEST_F(Town, TheWorkshopCombinesThreeAndSplitsOne) {
     Change({{"knapsack", {{"21", 3}, {"22", 2}}}});
     OpenWorkshop();

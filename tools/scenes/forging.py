@@ -34,9 +34,13 @@ def forge_panel():
 
 def opener():
     """In the character panel, beside the panel it opens."""
-    # TODO(town shop): the forging teacher's menu opens the panel too.
     return button("ForgeOpener", "锻造", component("Forge", type=OPEN, tra="../Forge"), color=SECONDARY,
                   size=(120, 52), font=24, at=(265, -440))
+
+
+def teacher_opener():
+    """In the forging teacher's menu of the town, which holds it one level down; the town has its own panel."""
+    return button("ForgeOpener", "锻造", component("Forge", type=OPEN, tra="../../../Forge"))
 
 
 def templates():

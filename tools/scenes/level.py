@@ -1,5 +1,7 @@
 """The "Level" scene, with the templates of its lists and notices."""
 
+from tables.common import FORGING
+
 from . import crafting, equipment, forging, inventory, mercenary, public_skills, skill_panel, townsfolk
 from .nodes import (
     FRIENDLY, GOLD, INSET, LEFT, LIFE, MUTED, OUTLINED, PANEL, PIXELS_PER_UNIT, SCREEN, SECONDARY, SHIELD, TOP_LEFT,
@@ -229,7 +231,8 @@ def town():
         image("Bg2", None, color="#2B2418", active=False, **screen),
         center,
         townsfolk.merchant(),
-        *townsfolk.town_panels(),
+        *townsfolk.town_panels({FORGING: forging.teacher_opener()}),
+        forging.forge_panel(),
         node("UpLevel", building_panel(), active=False),
         mercenary.town_roster(),
         active=False,
