@@ -8,7 +8,8 @@
 #include "services/PrefKeys.h"
 
 // One hero's whole progress, kept as a JSON document in the preferences. A handler reads it,
-// changes it and writes it back within one call (Change), and never keeps a copy across a wait.
+// changes it and writes it back within one call (Change), and never keeps a copy, or a reference
+// into it, across a wait.
 class HeroSave {
 public:
     // What the player chose on the new-hero screen.

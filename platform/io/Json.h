@@ -1,15 +1,20 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <nlohmann/json.hpp>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "platform/io/WatchedMap.h"
+
 // Objects keep their insertion order, which the rules depend on. Their entries live in a vector:
-// adding a key invalidates every reference into that object.
-using Json = nlohmann::ordered_json;
+// adding a key invalidates every reference into that object. An object can be watched for the
+// members that an edit reaches, so that a save writes again only what may have changed.
+using Json = nlohmann::basic_json<json::WatchedMap>;
 
 // Forgiving readers: a number and a numeric string are alike, and what is missing reads as null,
 // 0 or the empty text.
@@ -55,5 +60,16 @@ std::optional<Json> ParseObject(std::string_view text, std::string* why = nullpt
 // storage is reused: the way to write large documents often.
 std::string Dump(const Json& value);
 void DumpTo(const Json& value, std::string& out);
+// An earlier text of an object, as DumpObjectTo wrote it, and which of its members are unchanged.
+struct MemberTexts {
+    std::string_view text;
+    std::span<const size_t> ends;
+    std::function<bool(size_t index)> unchanged;
+};
+// DumpTo of an object, noting in `ends` where the text of each member ("key":value) ends. The text
+// of a member that `earlier` holds unchanged is copied from it rather than written again; `earlier`
+// is used only when it has as many members as the object.
+void DumpObjectTo(const Json& object, std::string& out, std::vector<size_t>& ends,
+                  const MemberTexts& earlier = {});
 
 }  // namespace json

@@ -224,6 +224,14 @@ size_t MemberRoom(const Json& value) {
     return PutValue(out, cursor, value);
 }
 
+// Needs StringRoom(key) + 1 + MemberRoom(value).
+[[gnu::always_inline]] inline char* PutKeyAndMember(Writer& out, char* cursor, const std::string& key,
+                                                    const Json& value) {
+    cursor = PutString(out, cursor, key);
+    *cursor++ = ':';
+    return PutMember(out, cursor, value);
+}
+
 char* PutValue(Writer& out, char* cursor, const Json& value) {
     switch (value.type()) {
         case Json::value_t::object: {
@@ -234,9 +242,7 @@ char* PutValue(Writer& out, char* cursor, const Json& value) {
                 cursor = out.Room(cursor, StringRoom(key) + 3 + MemberRoom(member));
                 *cursor++ = separator;
                 separator = ',';
-                cursor = PutString(out, cursor, key);
-                *cursor++ = ':';
-                cursor = PutMember(out, cursor, member);
+                cursor = PutKeyAndMember(out, cursor, key, member);
             }
             *out.Room(cursor, 1) = '}';
             return cursor + 1;
@@ -272,6 +278,42 @@ char* PutValue(Writer& out, char* cursor, const Json& value) {
 }
 
 }  // namespace
+
+void DumpObjectTo(const Json& object, std::string& out, std::vector<size_t>& ends,
+                  const MemberTexts& earlier) {
+    ends.clear();
+    const auto* members = object.get_ptr<const Json::object_t*>();
+    if (!members || members->empty()) return DumpTo(object, out);
+    const bool reusable = earlier.unchanged && earlier.ends.size() == members->size() &&
+                          earlier.ends.back() < earlier.text.size();
+    Writer writer(out);
+    char* cursor = writer.Start();
+    char separator = '{';
+    // Where the earlier text of the member at `index` begins, after its separator.
+    size_t earlierBegin = 1;
+    size_t index = 0;
+    for (const auto& [key, member] : *members) {
+        if (reusable && earlier.unchanged(index) && earlierBegin <= earlier.ends[index]) {
+            const std::string_view text =
+                earlier.text.substr(earlierBegin, earlier.ends[index] - earlierBegin);
+            cursor = writer.Room(cursor, text.size() + 1);
+            *cursor++ = separator;
+            std::memcpy(cursor, text.data(), text.size());
+            cursor += text.size();
+        } else {
+            cursor = writer.Room(cursor, StringRoom(key) + 3 + MemberRoom(member));
+            *cursor++ = separator;
+            cursor = PutKeyAndMember(writer, cursor, key, member);
+        }
+        separator = ',';
+        ends.push_back(static_cast<size_t>(cursor - writer.Start()));
+        if (reusable) earlierBegin = earlier.ends[index] + 1;
+        ++index;
+    }
+    cursor = writer.Room(cursor, 1);
+    *cursor++ = '}';
+    writer.Finish(cursor);
+}
 
 void DumpTo(const Json& value, std::string& out) {
     Writer writer(out);

@@ -107,12 +107,14 @@ const Json* Preferences::Document(std::string_view key) const {
 }
 
 void Preferences::SetDocument(std::string_view key, Json document) {
-    std::string text = json::Dump(document);
+    std::string text;
+    std::vector<size_t> memberEnds;
+    json::DumpObjectTo(document, text, memberEnds);
     if (!Commit(key, text)) {
         hasUnsaved_ = true;
         return;
     }
-    Entry entry{.value = std::move(text)};
+    Entry entry{.value = std::move(text), .memberEnds = std::move(memberEnds)};
     if (document.is_object()) entry.document = std::make_shared<Json>(std::move(document));
     entries_.insert_or_assign(std::string(key), std::move(entry));
     CommitUnsaved();
@@ -122,13 +124,18 @@ Preferences::DocumentEdit Preferences::BeginEdit(std::string_view key) {
     if (!Document(key)) return {};
     std::shared_ptr<Json> document = entries_.find(key)->second.document;
     const bool joined = std::ranges::find(editing_, document.get()) != editing_.end();
-    if (!joined) editing_.push_back(document.get());
-    return {.key = key, .document = std::move(document), .joined = joined};
+    if (joined) return {.key = key, .document = std::move(document), .joined = true};
+    editing_.push_back(document.get());
+    const uint64_t watch = document->get_ref<Json::object_t&>().Watch();
+    return {.key = key, .document = std::move(document), .watch = watch};
 }
 
 void Preferences::EndEdit(DocumentEdit& change, bool edited) {
     if (change.joined) return;
     std::erase(editing_, change.document.get());
+    // Null when the edit replaced the document's members as a whole.
+    auto* members = change.document->get_ptr<Json::object_t*>();
+    const std::unique_ptr<Json::object_t::Notes> notes = members ? members->EndWatch(change.watch) : nullptr;
     const auto found = entries_.find(change.key);
     if (found == entries_.end() || found->second.document != change.document) {
         // Written over or wiped during the edit, which is the later write.
@@ -141,7 +148,13 @@ void Preferences::EndEdit(DocumentEdit& change, bool edited) {
         bool committed = false;
         try {
             scratch_.reserve(text.size());
-            json::DumpTo(*change.document, scratch_);
+            json::MemberTexts earlier;
+            if (notes) {
+                earlier = {.text = text, .ends = entry.memberEnds, .unchanged = [&notes](size_t index) {
+                               return !notes->Reached(index);
+                           }};
+            }
+            json::DumpObjectTo(*change.document, scratch_, scratchEnds_, earlier);
             committed = Commit(change.key, scratch_);
         } catch (...) {
             Restore(entry);
@@ -149,6 +162,7 @@ void Preferences::EndEdit(DocumentEdit& change, bool edited) {
         }
         if (committed) {
             text.swap(scratch_);
+            entry.memberEnds.swap(scratchEnds_);
             entry.unsaved = false;
             CommitUnsaved();
             return;

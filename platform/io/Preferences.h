@@ -52,7 +52,8 @@ public:
     // or the disk refuses the text, the document is read back from the stored text. An edit of the
     // same key inside `edit` joins this one and is committed with it; a write of the key inside `edit`
     // frees nothing the edit holds, and is then written over by the edit, being older. False, with
-    // `edit` not called, when the key holds no document.
+    // `edit` not called, when the key holds no document. Only the members that `edit` reaches are
+    // written again, so a reference into the document is good only within the edit that took it.
     template <class Edit>
     bool ChangeDocument(std::string_view key, Edit&& edit) {
         DocumentEdit change = BeginEdit(key);
@@ -73,6 +74,9 @@ private:
         // Parsed on first use. Shared with an edit under way, so that a write of the key during
         // the edit leaves it whole.
         mutable std::shared_ptr<Json> document;
+        // Where the text of each member of the document ends in the text, when this process wrote
+        // it; so an edit copies the members it did not reach instead of writing them again.
+        std::vector<size_t> memberEnds;
         bool unsaved = false;
     };
     struct DocumentEdit {
@@ -80,6 +84,8 @@ private:
         std::shared_ptr<Json> document;
         // Inside an edit of the same document, which commits or restores it.
         bool joined = false;
+        // The watch on the document's members that the outermost edit began.
+        uint64_t watch = 0;
     };
     struct Closer {
         void operator()(sqlite3* database) const;
@@ -115,4 +121,5 @@ private:
     // Where a changed document is written before it is committed. It trades places with the
     // entry's old text, so that steady writes reuse their storage.
     std::string scratch_;
+    std::vector<size_t> scratchEnds_;
 };

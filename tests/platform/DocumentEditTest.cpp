@@ -1,5 +1,7 @@
 #include <sqlite3.h>
 
+#include <functional>
+
 #include "tests/support/Harness.h"
 
 namespace {
@@ -68,6 +70,10 @@ TEST_F(DocumentEdit, AnEditThatThrowsLeavesTheSaveAsItWas) {
                  ContentError);
     ExpectAsSaved();
     EXPECT_EQ(prefs.Document("user"), before);
+
+    // The next edit builds on the text as stored.
+    prefs.ChangeDocument("user", [](Json& user) { user["name"] = "新"; });
+    EXPECT_EQ(OnDisk(), R"({"money":10,"bag":{"id":1,"lv":2},"name":"新"})");
 }
 
 TEST_F(DocumentEdit, ARefusedCommitLeavesTheDocumentAsStored) {
@@ -105,6 +111,87 @@ TEST_F(DocumentEdit, AnEditInsideAnEditJoinsIt) {
                  ContentError);
     EXPECT_EQ(OnDisk(), R"({"money":20,"bag":{"id":1,"lv":2},"name":"inner"})");
     EXPECT_EQ(prefs.GetString("user"), OnDisk());
+}
+
+// An edit writes again only the members it reached, so every way of reaching one must count.
+TEST_F(DocumentEdit, AMemberChangedByAnyWayIsSaved) {
+    const struct {
+        const char* name;
+        std::function<void(Json&)> edit;
+    } ways[] = {
+        {"by name", [](Json& user) { user["bag"]["lv"] = 3; }},
+        {"by a view of the name", [](Json& user) { user[std::string_view("bag")]["lv"] = 3; }},
+        {"added to", [](Json& user) { json::Add(user, "money", 1); }},
+        {"at", [](Json& user) { user.at("bag")["id"] = 9; }},
+        {"found", [](Json& user) { user.find("bag")->at("lv") = 4; }},
+        {"through a kept reference",
+         [](Json& user) {
+             Json& bag = user["bag"];
+             user["money"] = 1;
+             bag["id"] = 8;
+         }},
+        {"walked",
+         [](Json& user) {
+             for (auto& [key, value] : user.items()) {
+                 if (key == "bag") value["lv"] = 5;
+             }
+         }},
+        {"walked back", [](Json& user) { user.rbegin()->get_ref<std::string&>() += "!"; }},
+        {"last", [](Json& user) { user.back() = "x"; }},
+        {"by a pointer", [](Json& user) { user[Json::json_pointer("/bag/lv")] = 7; }},
+        {"as the members",
+         [](Json& user) {
+             auto& members = user.get_ref<Json::object_t&>();
+             members["bag"]["lv"] = 6;
+             members.begin()->second = 2;
+         }},
+        {"updated",
+         [](Json& user) {
+             user.update(Json{{"bag", {{"id", 2}}}});
+         }},
+        {"patched",
+         [](Json& user) {
+             user.merge_patch(Json{{"bag", {{"lv", nullptr}}}});
+         }},
+        {"swapped with a sibling", [](Json& user) { std::swap(user["bag"], user["name"]); }},
+        {"erased", [](Json& user) { user.erase("money"); }},
+        {"erased and another added",
+         [](Json& user) {
+             user.erase("money");
+             user.emplace("gold", 10);
+         }},
+        {"added", [](Json& user) { user["new"] = Json::array({1}); }},
+        {"replaced",
+         [](Json& user) {
+             user = Json{{"money", 1}, {"bag", 2}, {"name", 3}};
+         }},
+        {"copied, changed and put back",
+         [](Json& user) {
+             Json copy = user;
+             copy["bag"]["lv"] = 8;
+             user = copy;
+         }},
+        {"swapped as a whole",
+         [](Json& user) {
+             Json other = {{"money", 10}, {"bag", {{"id", 1}, {"lv", 9}}}, {"name", "勇者"}};
+             user.swap(other);
+         }},
+    };
+    const auto addMoney = [](Json& user) { json::Add(user, "money", 1); };
+    for (const auto& [name, edit] : ways) {
+        prefs.SetDocument("user", kSaved);
+        prefs.ChangeDocument("user", addMoney);
+        Json expected = *prefs.Document("user");
+        edit(expected);
+        prefs.ChangeDocument("user", edit);
+        EXPECT_EQ(OnDisk(), json::Dump(expected)) << name;
+        EXPECT_EQ(*prefs.Document("user"), expected) << name;
+
+        // And the next edit finds where each member's text now lies.
+        addMoney(expected);
+        prefs.ChangeDocument("user", addMoney);
+        EXPECT_EQ(OnDisk(), json::Dump(expected)) << name;
+    }
 }
 
 // Whoever writes the key during an edit frees nothing that the edit still holds (the sanitizer

@@ -109,6 +109,65 @@ TEST_F(SaveText, TheWriterWritesWhatTheLibraryWrote) {
     EXPECT_EQ(json::Dump(Json(std::string("a\xe4\xb8"))), "\"a\xEF\xBF\xBD\"");
 }
 
+// Members that an edit did not reach are copied from the earlier text: the result must be what
+// writing them all again gives.
+TEST_F(SaveText, MembersCopiedFromTheEarlierTextWriteTheSameText) {
+    for (const Json& document : {NewHero(), MidGameHero(), HeroWithABagOf(300), OddValues()}) {
+        std::string earlier;
+        std::vector<size_t> ends;
+        json::DumpObjectTo(document, earlier, ends);
+        ASSERT_TRUE(earlier == LibraryText(document));
+        ASSERT_EQ(ends.size(), document.size());
+        size_t begin = 1;
+        size_t index = 0;
+        for (const auto& [key, value] : document.items()) {
+            Json alone = Json::object();
+            alone[key] = value;
+            const std::string text = LibraryText(alone);
+            EXPECT_EQ(earlier.substr(begin, ends[index] - begin), text.substr(1, text.size() - 2));
+            begin = ends[index++] + 1;
+        }
+
+        // All copied, into storage of just the text's size, as a steady save's is.
+        std::string same;
+        same.reserve(earlier.size());
+        std::vector<size_t> sameEnds;
+        json::DumpObjectTo(document, same, sameEnds,
+                           {.text = earlier, .ends = ends, .unchanged = [](size_t) { return true; }});
+        EXPECT_TRUE(same == earlier);
+        EXPECT_EQ(sameEnds, ends);
+
+        // The first or the last member changed, and the others copied.
+        for (const size_t changed : {size_t{0}, document.size() - 1}) {
+            Json edited = document;
+            std::next(edited.begin(), static_cast<std::ptrdiff_t>(changed)).value() =
+                Json::array({"新", 1.5});
+            std::string text;
+            std::vector<size_t> editedEnds;
+            json::DumpObjectTo(
+                edited, text, editedEnds,
+                {.text = earlier, .ends = ends, .unchanged = [&](size_t i) { return i != changed; }});
+            EXPECT_TRUE(text == LibraryText(edited));
+            EXPECT_EQ(editedEnds.back(), text.size() - 1);
+        }
+    }
+}
+
+// A steady save writes into storage of the earlier text's size; a change one byte longer fills it.
+TEST_F(SaveText, ATextOneByteLongerThanItsStorageEndsWhole) {
+    Json save = {{"exp", 9}, {"bag", HeroWithABagOf(20)["knapsack_equips"]}};
+    std::string earlier;
+    std::vector<size_t> ends;
+    json::DumpObjectTo(save, earlier, ends);
+    save["exp"] = 10;
+    std::string text;
+    text.reserve(earlier.size());
+    std::vector<size_t> newEnds;
+    json::DumpObjectTo(save, text, newEnds,
+                       {.text = earlier, .ends = ends, .unchanged = [](size_t index) { return index != 0; }});
+    EXPECT_TRUE(text == LibraryText(save));
+}
+
 TEST_F(SaveText, AReusedBufferHoldsOnlyTheNewText) {
     std::string buffer;
     for (const Json& document : {HeroWithABagOf(200), Json{{"a", 1}}, Json::object(), MidGameHero()}) {
