@@ -14,6 +14,9 @@ class User;
 // the group of effects that knows its id, one source file a group.
 namespace skill_effects {
 
+// The `iscall` of a summon, as against the pet and the mercenaries.
+constexpr int kSummonKind = 2;
+
 struct Cast {
     User& user;
     const Json& SkillJob;
@@ -51,5 +54,6 @@ GameObject& EffectLayer();
 
 // The groups. Each tells whether it knows the cast's id.
 bool StrikeHealOrSummon(const Cast& cast);
+bool BuffOrUtility(const Cast& cast);
 
 }  // namespace skill_effects

@@ -207,19 +207,6 @@ const ShotRule kShotRules[] = {
     {.skill = 1012, .fire = AttType::kDark, .life = 3.0f, .type = 2, .sound = 6},
 };
 
-// Skills with effects of their own that are still to come. Until then a cast of one does nothing;
-// above all it must not fall through to the caster's self buff.
-// TODO(buff skills): buffs, debuffs and the cooldown utilities.
-constexpr int kBuffsAndUtilities[] = {
-    3,   16,  21,  23,  85,  1014, 34,  59,  60,   65,  184, 71,  169, 73,   78,   84,  108,
-    110, 118, 120, 124, 125, 129,  131, 134, 136,  139, 178, 193, 194, 198,  225,  199, 219,
-    222, 229, 233, 240, 245, 246,  252, 254, 1019, 143, 181, 203, 209, 1013, 1015,
-};
-
-bool IsStandIn(int id) {
-    return std::ranges::find(kBuffsAndUtilities, id) != std::end(kBuffsAndUtilities);
-}
-
 void FireShot(const Cast& cast, const ShotRule& rule) {
     Shot shot{
         .value = rule.attack == Amount::kBase ? cast.a : 0,
@@ -353,7 +340,7 @@ void StaticSkill::SkillRun(User& user, const Json& SkillJob, int Level, int id, 
             skill->SkillSopRun(80, AttType::kHoly);
         return;
     }
-    if (skill_effects::StrikeHealOrSummon(cast) || IsStandIn(id)) return;
+    if (skill_effects::StrikeHealOrSummon(cast) || skill_effects::BuffOrUtility(cast)) return;
     SelfBuff(cast);
 }
 

@@ -19,11 +19,11 @@ namespace {
 
 using skill_effects::Cast;
 using skill_effects::EffectLayer;
+using skill_effects::kSummonKind;
 using skill_effects::RaisedBy;
 using skill_effects::RefundOthers;
 using skill_effects::Sound;
 
-constexpr int kSummonKind = 2;
 constexpr int kPetKind = 3;
 constexpr int kSkeleton = 10;
 constexpr int kBloodBat = 174;

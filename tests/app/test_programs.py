@@ -272,6 +272,15 @@ class Programs(unittest.TestCase):
         self.play("--scene", "Level", "--seconds", "1800", "--script", TOOLS / "scripts/hire-mercenary.txt")
         self.assertGreaterEqual(self.device_hero()["barrier_num"], 15)
 
+        # Back to an earlier stage from the picker; the script checks its title.
+        picture = self.home / "stage.png"
+        self.play("--scene", "Level", "--seconds", "8", "--script", TOOLS / "scripts/pick-stage.txt",
+                  "--screenshot", picture)
+        hero = self.device_hero()
+        self.assertEqual((hero["barrier"], hero["barrier_num"]), ("1", "4"))
+        self.assertGreaterEqual(hero["barrier_max_num"], 15)
+        self.assertEqual(picture.read_bytes()[:4], b"\x89PNG")
+
     def test_a_mercenary_on_the_field_learns_a_skill_level_for_gold_from_its_panel(self):
         self.play("--script", TOOLS / "scripts/new-hero.txt")
         fresh = self.home / "fresh"

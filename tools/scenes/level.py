@@ -1,6 +1,7 @@
 """The "Level" scene, with the templates of its lists and notices."""
 
 from tables.common import FORGING
+from tables.files import build_tables
 
 from . import crafting, equipment, forging, inventory, mercenary, public_skills, skill_panel, townsfolk
 from .nodes import (
@@ -32,6 +33,12 @@ CLOSE_FIELD_EVENT = 6
 LEAVE_RIFT = 8
 DRINK = 8
 BUILDINGS = ("主城", "教会", "草药园", "石矿场", "木材场", "铁矿场")
+PICK_REGION, OPEN_PICKER = 1, 2
+REGIONS = 6
+# The marker that walks to a click, and the grid it walks on over the lane.
+LANE_CELL = 0.4
+LANE_CORNER = (-2.8, 1.6)
+LANE_SIZE = (14, 5)
 
 
 def scene():
@@ -55,6 +62,7 @@ def scene():
         node("Call", at=RALLY),
         node("Die", at=OFF_STAGE),
         node("Fire"),
+        lane(),
         canvas("Top", label("Text", font=30, style=OUTLINED, at=(0, 525))),
         side_bars("LeftBloods", -262),
         side_bars("RightBloods", 262),
@@ -139,6 +147,9 @@ def bottom():
         layout("Tasks", "horizontal", spacing=(4, 0), size=(692, 52), at=(0, -305)),
         button("City", "城镇", component("City", type=OPEN_TOWN), color=SECONDARY, size=(120, 64), font=26, at=(290, -30)),
         townsfolk.quest_opener((-290, -30)),
+        button("Level", "选关", component("Level", type=OPEN_PICKER), color=SECONDARY, size=(120, 64), font=26, at=(-160, -30)),
+        # Thirty kills' rewards for nothing: kept, but out of reach.
+        button("Menu", "秒杀", component("Menu", type=1), color=SECONDARY, size=(120, 64), font=26, at=(-160, -100), active=False),
         node("Btm", image("Tray", "Img/Ui/panel", color=INSET, size=(692, 170), at=(0, -432)),
              layout("Skills", "grid", size=(672, 150), at=(0, -432))),
         button("Gd", "留在此关", component("UserPanel", type=TOGGLE_STAY), size=(216, 76), at=(238, -578)),
@@ -186,8 +197,31 @@ def panels():
         "Panels", node("AttText", scale=(PIXELS_PER_UNIT,) * 2), result, equipment.boss_catalogue(), ad_panel(),
         equipment.character_panel(), *mercenary.panels(), inventory.materials_bag(), skill_panel.skill_panel(),
         crafting.crafting_panel(), crafting.potion_bag(), public_skills.user_menu(), public_skills.carry_panel(),
-        townsfolk.quest_panel(), prompt("Prompt"),
+        townsfolk.quest_panel(), stage_picker(), prompt("Prompt"),
     )
+
+
+def stage_picker():
+    stages = build_tables()["Level"]["1"]
+    regions = [
+        button(str(number), stages[number]["name"], component("Level", type=PICK_REGION, num=str(number)),
+               size=(180, 70), font=26, at=(-195 + 195 * ((number - 1) % 3), 250 - 90 * ((number - 1) // 3)))
+        for number in range(1, REGIONS + 1)
+    ]
+    return panel(
+        "Level",
+        label("Heading", "选择关卡", font=36, color=GOLD, at=(0, 340)),
+        node("Regions", *regions),
+        node("LevelRun", layout("Center", "grid", scrolls=True, size=(560, 380)), at=(0, -130), active=False),
+        button("Close", "×", component("Close", type=RESUMES_BATTLE), color=SECONDARY, size=(64, 64), font=40, at=(266, 346)),
+        size=(620, 760), at=(0, 100), active=False,
+    )
+
+
+def lane():
+    columns, rows = LANE_SIZE
+    marker = image("Marker", "Img/Ui/circle", component("Yd"), color="#FFFFFF60", size=(0.16, 0.16), at=(1.4, -1.2))
+    return node("Lane", component("PathGrid", rows=["." * columns] * rows, cellSize=LANE_CELL), marker, at=LANE_CORNER)
 
 
 def ad_panel():
@@ -335,6 +369,7 @@ def templates():
             image("EquipImg", None, size=(64, 64)),
             color=INSET, size=(80, 80),
         ),
+        "Att/LevelNum": button("LevelNum", "", component("Level"), size=(100, 64), font=28),
         "Att/TopText": label("TopText", "", component("TopText"), font=0.2, style=OUTLINED),
         # The desktop's stand-in for a rewarded video, which the engine shows without the game's help.
         "Ad/Video": canvas(
