@@ -1,9 +1,6 @@
 #include "progression/Artifact.h"
 
-#include <algorithm>
-
 #include "platform/core/ComponentRegistry.h"
-#include "platform/core/Fields.h"
 #include "platform/io/Numbers.h"
 #include "platform/io/Text.h"
 #include "platform/ui/Image.h"
@@ -41,14 +38,13 @@ void Artifact::ArtifactList(int page) const {
     Tool::deleteDelGame(center);
     const Json owned = json::Get(AccountSave::Read(), "amulet");
     const Json& table = json::Get(Tool::Instance->equipJob, "3000");
-    int kept = 0;
+    int counted = 0;
     if (table.is_object()) {
         for (const auto& [key, row] : table.items()) {
             const Json& progress = json::Get(owned, key);
             const int lv = json::Int(progress, "lv");
             if ((num == kOwned) != (lv >= 1)) continue;
-            ++kept;
-            if (kept <= kPage * (page - 1) || kept > kPage * page) continue;
+            if (!OnPage(++counted, page)) continue;
             GameObject& line = Tool::LoadByName("Home/Artifact", center);
             line.name = key;
             PublicText::In(line.Require("Name")).text =
@@ -62,27 +58,5 @@ void Artifact::ArtifactList(int page) const {
             PublicText::In(line.Require("Describe")).text = DescribeAt(row, lv);
         }
     }
-    const int pages = std::max((kept + kPage - 1) / kPage, 1);
-    const GameObject& pager = panel.Require("Page");
-    PublicText::In(pager.Require("Num")).text = std::to_string(page) + "/" + std::to_string(pages);
-    // Paging keeps to the filter of the list on show.
-    for (const char* button : {"Left", "Right"}) pager.Require(button).Require<Artifact>().num = num;
-}
-
-void Artifact::Load(Fields& fields) {
-    RoleButton::Load(fields);
-    fields.Read("num", num);
-}
-
-void Artifact::OnClick() {
-    switch (type) {
-        case kOpen: Panel().SetActive(true); return ArtifactList(1);
-        case kFirstPage: return ArtifactList(1);
-        case kPrevious:
-        case kNext: {
-            const auto [page, pages] = Tool::ShownPage(Object().RequireParent());
-            return ArtifactList(type == kPrevious ? std::max(page - 1, 1) : std::min(page + 1, pages));
-        }
-        default: return;
-    }
+    ShowPager(panel, page, counted);
 }

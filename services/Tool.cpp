@@ -135,6 +135,13 @@ void Tool::AchieveInc(std::string_view aname, int num) {
     });
 }
 
+std::string_view Tool::AchieveCounter(std::string_view id) {
+    for (const Milestone& milestone : kMilestones) {
+        if (milestone.achievement == id) return milestone.counter;
+    }
+    return {};
+}
+
 std::string Tool::GetColor(int quality, std::string text) {
     const std::string_view tag = RowOrFirst(kQualities, quality).tag;
     return tag.empty() ? text : std::string(tag) + text + "</color>";

@@ -48,6 +48,8 @@ public:
     static void SaveKeyInc(std::string_view name, int num);
     static void SaveKeyDec(std::string_view name, int num);
     static void AchieveInc(std::string_view aname, int num);
+    // The counter that reaches achievement `id`, or nothing when none does.
+    static std::string_view AchieveCounter(std::string_view id);
 
     // Small shared rules.
     static std::string GetColor(int quality, std::string text);

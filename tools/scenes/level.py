@@ -3,6 +3,7 @@
 from tables.common import FORGING
 from tables.files import build_tables
 
+from . import achievements
 from . import crafting, equipment, forging, inventory, mercenary, public_skills, skill_panel, townsfolk
 from .nodes import (
     FRIENDLY, GOLD, INSET, LEFT, LIFE, MUTED, OUTLINED, PANEL, PIXELS_PER_UNIT, SCREEN, SECONDARY, SHIELD, TOP_LEFT,
@@ -157,6 +158,7 @@ def bottom():
         skill_panel.skill_opener(),
         public_skills.level_opener(),
         *crafting.openers(),
+        achievements.opener(),
         node(
             "Btn",
             button("GoHome", "保存并返回", component("Dungeons", type=SAVE_AND_GO_HOME), color=SECONDARY, size=(216, 76), at=(-238, -578)),
@@ -197,7 +199,7 @@ def panels():
         "Panels", node("AttText", scale=(PIXELS_PER_UNIT,) * 2), result, equipment.boss_catalogue(), ad_panel(),
         equipment.character_panel(), *mercenary.panels(), inventory.materials_bag(), skill_panel.skill_panel(),
         crafting.crafting_panel(), crafting.potion_bag(), public_skills.user_menu(), public_skills.carry_panel(),
-        townsfolk.quest_panel(), stage_picker(), prompt("Prompt"),
+        townsfolk.quest_panel(), stage_picker(), achievements.achievements_panel(), prompt("Prompt"),
     )
 
 
@@ -361,6 +363,7 @@ def templates():
         **inventory.templates(),
         **mercenary.templates(),
         **townsfolk.town_templates(),
+        **achievements.templates(),
         "Att/Sideline/LeftBlood": side_bar(FRIENDLY, ("Shield", SHIELD, True), ("Fh", GOLD, False)),
         "Att/Sideline/RightBlood": side_bar(LIFE),
         "Att/Sideline/Task": button("Task", "", component("Task"), color=SECONDARY, size=(112, 52), font=22),
