@@ -16,9 +16,12 @@ Json ToJson(const VolumeSetting& setting) {
 
 }  // namespace
 
+int VolumeSetting::Percent() const {
+    return num >= 0 && num <= 2 ? 25 * (num + 1) : 100;
+}
+
 float VolumeSetting::Volume() const {
-    if (type == 0) return 0;
-    return num >= 0 && num <= 2 ? 0.25f * static_cast<float>(num + 1) : 1;
+    return type == 0 ? 0 : static_cast<float>(Percent()) / 100;
 }
 
 SoundSettings SoundSettings::Read() {

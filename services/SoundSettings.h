@@ -6,6 +6,8 @@ struct VolumeSetting {
     // Step 0 to 3.
     int num = 1;
 
+    // What the step stands for, 25 to 100.
+    int Percent() const;
     float Volume() const;
 };
 

@@ -30,6 +30,11 @@ void InputField::Backspace() {
     Show();
 }
 
+void InputField::Clear() {
+    value_.clear();
+    Show();
+}
+
 void InputField::SetFocused(bool focused) {
     focused_ = focused;
     Show();

@@ -18,6 +18,7 @@ public:
     // Called by Input.
     void Type(std::string_view text);
     void Backspace();
+    void Clear();
     void SetFocused(bool focused);
 
     std::string placeholder;

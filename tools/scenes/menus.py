@@ -1,6 +1,6 @@
 """The boot scene and "Home", with their row templates."""
 
-from . import public_skills
+from . import public_skills, settings
 from .nodes import (
     GOLD, INSET, LEFT, MUTED, OUTLINED, SCREEN, SECONDARY, TOP_LEFT,
     button, canvas, component, counter, image, label, layout, node, overlay, panel, prompt,
@@ -70,6 +70,7 @@ def home():
         roster_panel(),
         public_skills.skills_panel(),
         public_skills.talents_panel(),
+        settings.settings_panel(),
         node("Login", template="Home/Login"),
         prompt("Prompt"),
     )
@@ -84,6 +85,7 @@ def start_menu():
         button("Upload", "上传存档", component("MenuButton", type=UPLOAD), color=SECONDARY, size=(192, 76), at=(-104, -290)),
         button("Account", "账号", component("MenuButton", type=OPEN_LOGIN), color=SECONDARY, size=(192, 76), at=(104, -290)),
         *public_skills.home_openers(),
+        settings.opener((0, -510)),
     ))
 
 
