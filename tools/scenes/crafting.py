@@ -64,12 +64,12 @@ def potion_bag():
 
 def openers():
     """The battle screen's ways to the potions profession and the potion bag."""
-    keys = {"color": SECONDARY, "size": (68, 64), "font": 24}
+    keys = {"color": SECONDARY, "size": (120, 64), "font": 26}
     return [
         button("Alchemy", "炼金", component("Drug", type=OPEN_PROFESSION, num=POTIONS, drugTra="../../Panels/Sideline"),
-               at=(122, -30), **keys),
+               at=(-30, 50), **keys),
         button("Potions", "药水", component("Drug", type=OPEN_BAG, drugTra="../../Panels/DrugKnapsack"),
-               at=(194, -30), **keys),
+               at=(100, 50), **keys),
     ]
 
 

@@ -17,7 +17,7 @@ def close(at, resumes=False):
 def battle_button():
     """Shown while a mercenary is in the battle."""
     return button("Mercenary", "佣兵", component("Mercenary", type=OPEN_PANEL), color=FRIENDLY, size=(120, 64), font=26,
-                  at=(160, -30), active=False)
+                  at=(-160, 50), active=False)
 
 
 def skill_panel(*buttons):
