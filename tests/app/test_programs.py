@@ -1,6 +1,7 @@
 """Runs the built programs as a player would. GAME_BIN names the folder they are in."""
 
 import contextlib
+import datetime
 import fcntl
 import json
 import os
@@ -358,6 +359,23 @@ class Programs(unittest.TestCase):
         # Three attack points at 40 each.
         self.assertEqual(after["str_att"], 3)
         self.assertEqual(after["exp"], hero["exp"] - 120)
+
+    def test_one_play_through_touches_every_panel_and_keeps_what_it_won_here_and_on_the_server(self):
+        self.data.mkdir()
+        for grant in ("2_3", "5_213"):
+            subprocess.run([BIN / "game-server", "add-code", f"PLAY{grant}", grant, "--db", self.data / "server.sqlite"],
+                           check=True, capture_output=True)
+        self.play("--script", TOOLS / "scripts/play-through.txt")
+        today = datetime.date.today()
+        self.assertEqual(self.query("prefs.sqlite", "SELECT value FROM prefs WHERE key = 'to_day'"),
+                         [f"{today.year}-{today.month}-{today.day}"])
+        (uploaded_account,) = [json.loads(save) for save in self.query("server.sqlite", "SELECT save FROM accounts")]
+        (uploaded_hero,) = self.server_heroes()
+        for account, hero in ((self.account(), self.device_hero()), (uploaded_account, uploaded_hero)):
+            self.assertEqual((account["vip"], account["equip"]), ("3", {}))
+            self.assertIn({"id": 213, "lv": 35, "qu": 6}, [{key: item[key] for key in ("id", "lv", "qu")}
+                                                           for item in hero["knapsack_equips"] + list(hero["equips"].values())])
+            self.assertGreater(hero["str_att"], 0)
 
     def test_mistakes_are_explained(self):
         script = self.home / "script.txt"
