@@ -18,6 +18,9 @@ const char* const Options::kUsage = R"(Usage: game [options]
                      default is 3 s past the script's last line)
   --script FILE      timed input: "SECONDS click PATH" and "SECONDS type PATH TEXT";
                      a further --script starts where the one before ends
+  --monkey N         clicks what a player could reach at random, from seed N, and
+                     now and then types into the field that has the keyboard
+  --monkey-skip PATH what the monkey never clicks, with all below it (may repeat)
   --screenshot FILE  runs without a window and writes the last frame as a PNG
 )";
 
@@ -65,6 +68,10 @@ Options Options::Parse(std::span<char* const> arguments) {
             options.seed = NonNegative<uint32_t>(option, value());
         } else if (option == "--seconds") {
             options.seconds = NonNegative<double>(option, value());
+        } else if (option == "--monkey") {
+            options.monkey = NonNegative<uint32_t>(option, value());
+        } else if (option == "--monkey-skip") {
+            options.monkeySkips.push_back(value());
         } else if (option == "--script") {
             options.scripts.emplace_back(value());
         } else if (option == "--screenshot") {

@@ -24,5 +24,9 @@ struct Options {
     std::optional<double> seconds;
     // Played one after the other.
     std::vector<std::filesystem::path> scripts;
+    // Seeds a random player beside the scripts.
+    std::optional<uint32_t> monkey;
+    // Paths the monkey leaves alone, with all below them.
+    std::vector<std::string> monkeySkips;
     std::optional<std::filesystem::path> screenshot;
 };

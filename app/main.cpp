@@ -36,10 +36,11 @@ void OpenFirstScene(Engine& engine, const Options& options) {
     if (!engine.OpenScene(options.scene)) throw std::runtime_error("cannot open the scene " + options.scene);
 }
 
-void RunHeadless(Engine& engine, const Options& options, InputScript& script) {
+void RunHeadless(Engine& engine, const Options& options, InputScript& script, Monkey* monkey) {
     const auto start = std::chrono::steady_clock::now();
     OpenFirstScene(engine, options);
-    Headless::Run(engine, options.seconds.value_or(script.EndTime() + kSecondsAfterScript), script);
+    Headless::Run(engine, options.seconds.value_or(script.EndTime() + kSecondsAfterScript), script,
+                  monkey);
     const std::chrono::duration<double> wall = std::chrono::steady_clock::now() - start;
     std::printf("%" PRIu64 " frames, %.1f s of game time in %.3f s of wall time, ending in scene %s\n",
                 engine.Frame(), engine.Time(), wall.count(), engine.SceneName().c_str());
@@ -48,11 +49,12 @@ void RunHeadless(Engine& engine, const Options& options, InputScript& script) {
     }
 }
 
-void RunInWindow(Engine& engine, const Options& options, InputScript& script) {
+void RunInWindow(Engine& engine, const Options& options, InputScript& script, Monkey* monkey) {
     Window window(engine, kTitle);
     OpenFirstScene(engine, options);
     window.Run([&] {
         script.Play(engine);
+        if (monkey) monkey->Play(engine);
         return !options.seconds || engine.Time() < *options.seconds;
     });
 }
@@ -65,7 +67,10 @@ int Run(const Options& options) {
                    .preferences = folder.OpenPreferences(),
                    .http = std::make_unique<CurlTransport>(options.server),
                    .seed = options.seed.value_or(std::random_device()())});
-    options.headless ? RunHeadless(engine, options, script) : RunInWindow(engine, options, script);
+    std::optional<Monkey> monkey;
+    if (options.monkey) monkey.emplace(*options.monkey, options.monkeySkips);
+    Monkey* player = monkey ? &*monkey : nullptr;
+    options.headless ? RunHeadless(engine, options, script, player) : RunInWindow(engine, options, script, player);
     // Gives an upload that is under way the chance to arrive.
     engine.Http()->Finish(std::chrono::seconds(2));
     return script.Failures() == 0 ? 0 : kFailure;

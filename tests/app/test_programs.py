@@ -313,6 +313,33 @@ class Programs(unittest.TestCase):
         self.play("--scene", "Level", "--seconds", "1800", "--script", TOOLS / "scripts/hire-mercenary.txt")
         self.assertGreater(self.device_hero()["barrier_num"], 5)
 
+    # Wiping every save leaves a monkey without a hero, which it seldom manages to create again by
+    # chance; what the wipe does is tested beside its button.
+    MONKEY_SKIPS = ["PublicSkills/DeleteAll"]
+
+    def monkey(self, scene, seeds, skips):
+        """A new hero, then some minutes of random clicks and typing in the scene for each seed."""
+        for seed in seeds:
+            with self.subTest(seed=seed):
+                shutil.rmtree(self.data, ignore_errors=True)
+                self.play("--script", TOOLS / "scripts/new-hero.txt")
+                hero = self.device_hero()
+                skipping = [option for path in skips for option in ("--monkey-skip", path)]
+                summary = self.play("--scene", scene, "--seconds", "240", "--monkey", str(seed), *skipping)
+                self.assertIn("14400 frames, ", summary)
+                self.assertIn("monkey clicks", summary)
+                # Both saves still read; the hero is still there, on the device and on the server.
+                self.assertEqual(self.device_hero()["id"], hero["id"])
+                self.assertIsInstance(self.account(), dict)
+                self.assertIn(hero["id"], [uploaded["id"] for uploaded in self.server_heroes()])
+
+    def test_a_monkey_plays_in_the_battle_without_breaking_the_game(self):
+        # Kept in the battle and its panels, where most of the game is.
+        self.monkey("Level", [1, 2, 3], self.MONKEY_SKIPS + ["Bottom/Btn/GoHome"])
+
+    def test_a_monkey_plays_in_the_menus_and_back_into_the_battle_without_breaking_the_game(self):
+        self.monkey("Home", [4, 5, 6], self.MONKEY_SKIPS)
+
     def test_five_hours_of_kills_fill_the_bag(self):
         self.play("--script", TOOLS / "scripts/new-hero.txt")
         summary = self.play("--scene", "Level", "--seconds", "18000", "--script", TOOLS / "scripts/hire-mercenary.txt")

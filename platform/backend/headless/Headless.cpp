@@ -13,9 +13,10 @@ void Step(Engine& engine) {
     if (HttpTransport* http = engine.Http()) http->Finish(std::chrono::minutes(1));
 }
 
-void Run(Engine& engine, double seconds, InputScript& script) {
+void Run(Engine& engine, double seconds, InputScript& script, Monkey* monkey) {
     for (int64_t frames = Truncate(std::round(seconds * kFramesPerSecond)); frames > 0; --frames) {
         script.Play(engine);
+        if (monkey) monkey->Play(engine);
         Step(engine);
     }
 }

@@ -90,14 +90,21 @@ void InputScript::Click(Engine& engine, std::string_view path) {
     Release(engine, Press(engine, path));
 }
 
+void InputScript::Click(Engine& engine, GameObject& target) {
+    Release(engine, Press(engine, target));
+}
+
 Vec2 InputScript::Press(Engine& engine, std::string_view path) {
-    const std::string name(path);
     GameObject* target = Resolve(engine.Root(), path);
-    if (!target) throw std::runtime_error("scene " + engine.SceneName() + " has no " + name);
-    if (!target->IsActive()) throw std::runtime_error(name + " is hidden");
-    const Vec2 point = target->Position();
-    if (const GameObject* hit = Input::HitTest(engine.Root(), point); hit != target) {
-        throw std::runtime_error(name + (hit ? " is covered by " + hit->Path() : " takes no clicks"));
+    if (!target) throw std::runtime_error("scene " + engine.SceneName() + " has no " + std::string(path));
+    return Press(engine, *target);
+}
+
+Vec2 InputScript::Press(Engine& engine, GameObject& target) {
+    if (!target.IsActive()) throw std::runtime_error(target.Path() + " is hidden");
+    const Vec2 point = target.Position();
+    if (const GameObject* hit = Input::HitTest(engine.Root(), point); hit != &target) {
+        throw std::runtime_error(target.Path() + (hit ? " is covered by " + hit->Path() : " takes no clicks"));
     }
     engine.Controls().Push({.kind = Input::Event::Kind::kPress, .point = point});
     return point;

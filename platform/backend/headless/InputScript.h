@@ -40,6 +40,8 @@ public:
     static void Click(Engine& engine, std::string_view path);
     // The two halves of a click; Press returns where the pointer went down, for its Release.
     static Vec2 Press(Engine& engine, std::string_view path);
+    static void Click(Engine& engine, GameObject& target);
+    static Vec2 Press(Engine& engine, GameObject& target);
     static void Release(Engine& engine, Vec2 point);
     static void Type(Engine& engine, std::string_view path, std::string text);
     static void Expect(Engine& engine, std::string_view path, std::string_view text);
