@@ -180,8 +180,6 @@ void AttRun::BuildRun() {
 
     Json user = HeroSave::Read();
     BuildHero(user);
-    // The first run leaves it, so that the time away is paid once.
-    if (day == 1) user["day_exp"] = Engine::Current().Clock().UnixSeconds();
     PublicText::In(At("Bottom/Top/Tn")).text = "耐力：" + json::Text(user, "stamina");
     hreo->life = hreo->MaxLife();
     SelectLife();
@@ -196,7 +194,6 @@ void AttRun::BuildRun() {
     quicken = 1;
     DayExp::Instance->RefreshStamina(day);
     overEquip = Json::array();
-    day = 1;
     StartMode(user);
     At("Bottom/Btn/Mercenary").SetActive(false);
     HeroSave::Write(user);

@@ -132,7 +132,7 @@ public:
     int gameType = 0;
     // Multiplies the battle's frame time; 0 before the first run.
     int quicken = 0;
-    // 0 until the scene's first run is built.
+    // 0 until a settlement of this visit has paid the time away, which the settlement then sets.
     int day = 0;
 
     // The mode: 0 a stage, up to 1000 a dungeon, up to 10000 a secret realm, above that realm waves.

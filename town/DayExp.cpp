@@ -1,5 +1,130 @@
 #include "town/DayExp.h"
 
+#include <algorithm>
+
+#include "battle/AttRun.h"
 #include "platform/core/ComponentRegistry.h"
+#include "platform/core/Fields.h"
+#include "platform/io/Log.h"
+#include "platform/io/Numbers.h"
+#include "services/AccountSave.h"
+#include "services/DateText.h"
+#include "services/GameServer.h"
+#include "services/HeroSave.h"
+#include "services/PublicText.h"
+#include "town/StaticDimension.h"
+#include "town/UpLevel.h"
 
 REGISTER_COMPONENT(DayExp);
+
+namespace {
+
+constexpr char kPeriodsTalent[] = "22";
+constexpr char kStone[] = "6";
+constexpr char kStone2[] = "66";
+constexpr char kWood[] = "67";
+
+// What each building pays for `periods` while the game was closed, appended to `text`. The church
+// pays at the daily reset instead.
+std::string PayTown(Json& user, int64_t periods, std::string text) {
+    // A copy: paying adds members to the save, which would move a reference into it.
+    const Json city = json::Get(user, "city");
+    for (int building = 1; building <= 6; ++building) {
+        const Json row = UpLevel::UpNum(json::Long(city, std::to_string(building)), building);
+        const int base = ClampToInt32(periods * json::Long(row, "lvnum") / 2);
+        switch (building) {
+            case UpLevel::kMainCity:
+                json::Add(user, "money", base);
+                text += std::to_string(base) + "金币 ";
+                break;
+            case UpLevel::kHerbGarden: {
+                const int tier = UpLevel::Tier(user, building);
+                text = DayExp::TaskSaveUser(AttRun::GetLvnum(static_cast<float>(base), tier, 2),
+                                            std::move(text), std::to_string(tier + 6), user);
+                break;
+            }
+            case UpLevel::kStoneQuarry:
+                text = DayExp::TaskSaveUser(base, std::move(text), kStone2, user);
+                break;
+            case UpLevel::kLumberYard: text = DayExp::TaskSaveUser(base, std::move(text), kWood, user); break;
+            case UpLevel::kIronMine: {
+                const int tier = UpLevel::Tier(user, building);
+                text = DayExp::TaskSaveUser(AttRun::GetLvnum(static_cast<float>(base), tier, 1),
+                                            std::move(text), std::to_string(tier), user);
+                break;
+            }
+            default: break;
+        }
+    }
+    return text;
+}
+
+}  // namespace
+
+void DayExp::Load(Fields& fields) {
+    fields.Read("tra", tra);
+}
+
+void DayExp::RefreshStamina(int type) {
+    StartRoutine(StaminaAdd(type));
+}
+
+Routine DayExp::StaminaAdd(int type) {
+    const HttpReply reply = co_await GameServer::GetTime();
+    AttRun& run = *AttRun::Instance;
+    const std::optional<int64_t> s = reply.failed ? std::nullopt : ParseNumber<int64_t>(reply.text);
+    if (reply.failed) GameServer::LogReply("server time", reply);
+    if (s) {
+        Json user = HeroSave::Read();
+        const std::string text = Settle(user, *s, type);
+        if (!text.empty()) {
+            GameObject& panel = tra->Require("DayExp");
+            panel.SetActive(true);
+            PublicText::In(panel.Require("Title")).text = text;
+            run.gameType = AttRun::kPaused;
+        }
+        PublicText::In(Object().Require("Bottom/Top/Tn")).text = "耐力：" + json::Text(user, "stamina");
+        HeroSave::Write(std::move(user));
+        // Offline time is counted once a visit, whichever build's settlement gets through first.
+        if (type == 0) run.day = 1;
+    }
+    run.SelectExp();
+    run.TopRefresh();
+}
+
+std::string DayExp::Settle(Json& user, int64_t s, int type) {
+    const int64_t sinceStamina = s - json::Long(user, "task_time");
+    if (sinceStamina > kStaminaSeconds) {
+        const int32_t n = static_cast<int32_t>(sinceStamina / kStaminaSeconds);
+        user["stamina"] = std::min<int64_t>(json::Long(user, "stamina") + n, kMaxStamina);
+        user["task_time"] = json::Long(user, "task_time") + int64_t{n} * kStaminaSeconds;
+    }
+    // Later runs of the visit count the next visit's time away from their start.
+    if (type != 0) {
+        user["day_exp"] = std::max(json::Long(user, "day_exp"), s);
+        return "";
+    }
+
+    std::string text;
+    const int64_t away = s - json::Long(user, "day_exp");
+    if (away > kPeriodSeconds) {
+        const int64_t talent = json::Long(json::Get(AccountSave::Read(), "public_talent"), kPeriodsTalent);
+        const int64_t periods = std::min(away / kPeriodSeconds, kPeriods + kPeriodsPerTalentLevel * talent);
+        const int64_t gain =
+            periods * (json::Long(user, "barrier_max") * 30 + json::Long(user, "barrier_max_num") - 30) * 10;
+        json::Add(user, "exp", gain);
+        user["day_exp"] = s;
+        text = PayTown(user, periods, " 你获得了经验" + std::to_string(gain) + " ");
+    }
+
+    const std::string today = ServerDateText(s);
+    if (json::Text(user, "qh_day") != today) {
+        user["qh_day"] = today;
+        user["day_task"] = 0;
+        const Json church = UpLevel::UpNum(json::Long(json::Get(user, "city"), "2"), UpLevel::kChurch);
+        text = TaskSaveUser(json::Int(church, "lvnum"), std::move(text), kStone, user);
+        user["day_ref"] = 0;
+        StaticDimension::Career(user);
+    }
+    return text;
+}

@@ -1,9 +1,29 @@
 #include "town/StaticDimension.h"
 
+#include "battle/AttRun.h"
+#include "platform/io/Text.h"
+#include "platform/ui/Image.h"
 #include "services/Hero.h"
+#include "services/HeroSave.h"
 #include "services/Home.h"
 #include "services/PublicText.h"
 #include "services/Tool.h"
+#include "town/Dimension.h"
+
+namespace {
+
+// The rarest tier takes rolls up to 10, the middle one up to 30, the common one the rest.
+struct Tier {
+    int highestRoll;
+    const char* tier;
+};
+constexpr Tier kTiers[] = {
+    {.highestRoll = 10, .tier = "3"},
+    {.highestRoll = 30, .tier = "2"},
+    {.highestRoll = 100, .tier = "1"},
+};
+
+}  // namespace
 
 void StaticDimension::StuntList() {
     GameObject& list = Home::Instance->Object().Require("HeroStunt/Attribute");
@@ -14,4 +34,61 @@ void StaticDimension::StuntList() {
         PublicText::In(row.Require("Describe")).text = json::Text(stunt, "describe");
         row.Require<Hero>().id = id;
     }
+}
+
+const char* StaticDimension::TierOf(int roll) {
+    for (const Tier& tier : kTiers) {
+        if (roll <= tier.highestRoll) return tier.tier;
+    }
+    return kTiers[std::size(kTiers) - 1].tier;
+}
+
+void StaticDimension::Career(Json& user) {
+    const Json& pools = json::Get(AttRun::Instance->taskJob, "5");
+    const std::string own = json::Text(user, "work_equip");
+    const Json& held = json::Get(user, "career_skill");
+    Json offers = Json::object();
+    for (int attempt = 0; attempt < kDrawAttempts && std::ssize(offers) < kOffers; ++attempt) {
+        Json joined = Json::array();
+        const Json& tier = json::Get(pools, TierOf(Tool::Roll()));
+        for (const auto& [group, skills] : json::ObjectOrEmpty(tier).items()) {
+            if (group != own && skills.is_array()) joined = Tool::MergeJArrays(joined, skills);
+        }
+        // A tier with nothing to offer wastes the draw.
+        if (joined.empty()) continue;
+        const std::string id = json::ToText(joined[Tool::GetRandom(0, static_cast<int>(joined.size()))]);
+        if (!json::Has(offers, id) && !json::Has(held, id)) offers[id] = 1;
+    }
+    user["day_skill"] = std::move(offers);
+}
+
+void StaticDimension::CareerList() {
+    const Json& user = HeroSave::Peek();
+    GameObject& panel = AttRun::Instance->toptra->Require("CareerSkills");
+    panel.SetActive(true);
+    GameObject& rows = panel.Require("Skills");
+    Tool::deleteDelGame(rows);
+    const Json& offers = json::Get(user, "day_skill");
+    for (const auto& [id, flag] : json::ObjectOrEmpty(offers).items()) {
+        const Json& skill = json::Get(json::Get(Tool::Instance->userJob, "skill"), id);
+        const GameObject& row = Tool::LoadByName("Att/Career", rows);
+        row.Require("Image").Require<Image>().sprite = Tool::Instance->skill_ico[json::Int(skill, "ico")];
+        PublicText::In(row.Require("Name")).text = json::Text(skill, "name");
+        PublicText::In(row.Require("Describe")).text =
+            text::ReplaceAll(json::Text(skill, "describe"), "A", json::Text(skill, "num"));
+        row.Require("Btn").Require<Dimension>().id = id;
+    }
+    const int64_t price = json::Long(user, "day_ref");
+    PublicText::In(panel.Require("Num")).text = std::to_string(price);
+    panel.Require("Num").SetActive(price >= 0);
+    panel.Require("Money").SetActive(price >= 0);
+}
+
+GameObject& StaticDimension::BossSkillText() {
+    AttRun::Instance->gameType = AttRun::kPaused;
+    GameObject& panel = Tool::Instance->defPrompt->RequireParent().Require("EnemySkill");
+    panel.SetActive(true);
+    GameObject& rows = panel.Require("Skills");
+    Tool::deleteDelGame(rows);
+    return rows;
 }

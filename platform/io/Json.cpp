@@ -72,6 +72,11 @@ Json FromFloat(float value) {
     return ParseNumber<double>(std::string_view(shortest, end)).value_or(value);
 }
 
+const Json& ObjectOrEmpty(const Json& value) {
+    static const Json kEmpty = Json::object();
+    return value.is_object() ? value : kEmpty;
+}
+
 const Json& Get(const Json& object, std::string_view key) {
     if (!object.is_object()) return kNull;
     for (const auto& [name, value] : object.get_ref<const Json::object_t&>()) {

@@ -30,6 +30,8 @@ Json FromFloat(float value);
 
 // Members of an object, by name or by numeric id, and elements of an array.
 const Json& Get(const Json& object, std::string_view key);
+// The value when it is an object, else an empty one: what a loop over a broken table or save walks.
+const Json& ObjectOrEmpty(const Json& value);
 const Json& Get(const Json& object, int64_t id);
 const Json& At(const Json& array, int64_t index);
 inline bool Has(const Json& object, std::string_view key) {

@@ -204,6 +204,23 @@ class Programs(unittest.TestCase):
         self.assertEqual((hero["knapsack"]["7"], hero["knapsack"]["1000"]), (0, 1))
         self.assertEqual(hero["leftdrug1"], "1000")
 
+    def test_a_new_server_day_draws_offers_and_pays_the_church_and_a_dungeon_is_entered(self):
+        self.play("--script", TOOLS / "scripts/new-hero.txt")
+        self.play("--scene", "Level", "--seconds", "200", "--script", TOOLS / "scripts/hire-mercenary.txt")
+        hero = self.device_hero()
+        self.store("user", {**hero, "str_att": 150, "qh_day": "2000-01-01"})
+        picture = self.home / "shot.png"
+        self.play("--scene", "Level", "--seconds", "12", "--script", TOOLS / "scripts/enter-dungeon.txt",
+                  "--screenshot", picture)
+        self.assertEqual(picture.read_bytes()[:4], b"\x89PNG")
+        after = self.device_hero()
+        self.assertEqual(after["qh_day"], datetime.datetime.now(datetime.timezone.utc).strftime("%Y-%m-%d"))
+        self.assertEqual(len(after["day_skill"]), 3)
+        self.assertEqual(after["day_ref"], 0)
+        self.assertEqual(after["knapsack"].get("6", 0), hero["knapsack"].get("6", 0) + 1)
+        # The dungeon entry was counted on the server, whose reply started the run.
+        self.assertEqual(self.query("server.sqlite", "SELECT uses FROM counters WHERE counter = 4"), [1])
+
     def store(self, key, document):
         with contextlib.closing(sqlite3.connect(self.data / "prefs.sqlite")) as database, database:
             database.execute("UPDATE prefs SET value = ? WHERE key = ?", (json.dumps(document, ensure_ascii=False), key))

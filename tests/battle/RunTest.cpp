@@ -59,11 +59,12 @@ TEST_F(Runs, TheBuildShowsTheHeroAndLeavesTheFirstRunsOfflineTime) {
     EXPECT_EQ(Saved("day_exp"), 1);
     EXPECT_EQ(AccountSave::Read()["ln_lv"], 3);
 
+    // Only the server's clock moves it.
     engine->Clock().Set(777);
     Click("Bottom/Gd");
     StartMode(0);
     EXPECT_EQ(TextAt("Bottom/Gd"), "留在此关");
-    EXPECT_EQ(Saved("day_exp"), 777);
+    EXPECT_EQ(Saved("day_exp"), 1);
 }
 
 TEST_F(Runs, ASaveThatCannotBePlayedLeadsHomeUntouched) {

@@ -130,6 +130,8 @@ TEST_F(Ads, EntriesSentBeforeTheFirstReplyEachStartTheirOwnRun) {
     EnterWith(kNoneUsed);
     Json& dungeons = Tool::Instance->levelJob["2"];
     dungeons["3"] = dungeons["5"] = dungeons["1"];
+    // The first build's clock request is answered before the entries are held.
+    Step();
     http->hold = true;
     Use(AdType::kDungeon, 3);
     Use(AdType::kDungeon, 5);

@@ -4,7 +4,7 @@ from tables.common import FORGING
 from tables.files import build_tables
 
 from . import achievements
-from . import crafting, equipment, forging, inventory, mercenary, public_skills, skill_panel, townsfolk
+from . import crafting, dungeons, equipment, forging, inventory, mercenary, public_skills, skill_panel, townsfolk
 from .nodes import (
     FRIENDLY, GOLD, INSET, LEFT, LIFE, MUTED, OUTLINED, PANEL, PIXELS_PER_UNIT, SCREEN, SECONDARY, SHIELD, TOP_LEFT,
     bar, button, canvas, component, counter, image, label, layout, node, overlay, panel, prompt,
@@ -51,7 +51,7 @@ def scene():
         component("AudioSource", music=True),
         component("AttRun", defprompt="Panels", toptra="TopUi", city="City", tasktra="FieldEvent"),
         component("Halo"),
-        component("DayExp"),
+        component("DayExp", tra="Panels"),
         component("AudioAtt", audioTra="BattleAudio", **clips),
         component("EnemyPool", enemyTemplate="Att/Enemy", enemyPools="EnemyPool", topText="Att/TopText", topTexts="TopTexts"),
         node("ClickAudio", component("AudioSource", clip="Audio/click")),
@@ -112,7 +112,9 @@ def boss_bar():
         stat("Def", "防御", 50),
         chip("BossEquip", "首领掉落", component("Button"), component("Equip", type=equipment.BOSS_CATALOGUE),
              at=(280, 454), active=False),
-        chip("SecretTrait", "秘境词缀", at=(-280, 454), active=False),
+        chip("SecretTrait", "秘境词缀", component("Button"), component("Dungeons", type=dungeons.TRAITS), at=(-280, 454),
+             active=False),
+        chip("BossSkill", "首领技能", component("Button"), component("Dungeons", type=dungeons.BOSS_SKILLS), at=(280, 408)),
         active=False,
     )
 
@@ -159,6 +161,7 @@ def bottom():
         public_skills.level_opener(),
         *crafting.openers(),
         achievements.opener(),
+        dungeons.opener(),
         node(
             "Btn",
             button("GoHome", "保存并返回", component("Dungeons", type=SAVE_AND_GO_HOME), color=SECONDARY, size=(216, 76), at=(-238, -578)),
@@ -198,8 +201,9 @@ def panels():
     return canvas(
         "Panels", node("AttText", scale=(PIXELS_PER_UNIT,) * 2), result, equipment.boss_catalogue(), ad_panel(),
         equipment.character_panel(), *mercenary.panels(), inventory.materials_bag(), skill_panel.skill_panel(),
-        crafting.crafting_panel(), crafting.potion_bag(), public_skills.user_menu(), public_skills.carry_panel(),
-        townsfolk.quest_panel(), stage_picker(), achievements.achievements_panel(), prompt("Prompt"),
+        dungeons.dungeon_panel(), crafting.crafting_panel(), crafting.potion_bag(), public_skills.user_menu(),
+        public_skills.carry_panel(), townsfolk.quest_panel(), stage_picker(), achievements.achievements_panel(),
+        dungeons.boss_skill_panel(), dungeons.gains_panel(), prompt("Prompt"),
     )
 
 
@@ -344,6 +348,7 @@ def top_interface():
             ),
         ),
         townsfolk.blind_box(),
+        dungeons.career_panel(),
         overlay("Load", label("Text", "加载中…", font=36)),
     )
 
@@ -364,6 +369,7 @@ def templates():
         **mercenary.templates(),
         **townsfolk.town_templates(),
         **achievements.templates(),
+        **dungeons.templates(),
         "Att/Sideline/LeftBlood": side_bar(FRIENDLY, ("Shield", SHIELD, True), ("Fh", GOLD, False)),
         "Att/Sideline/RightBlood": side_bar(LIFE),
         "Att/Sideline/Task": button("Task", "", component("Task"), color=SECONDARY, size=(112, 52), font=22),

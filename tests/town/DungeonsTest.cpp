@@ -1,0 +1,168 @@
+#include "platform/ui/Image.h"
+#include "progression/Drug.h"
+#include "services/PrefKeys.h"
+#include "tests/support/LevelHarness.h"
+#include "town/Dungeons.h"
+#include "town/SecretRealm.h"
+
+namespace {
+
+constexpr char kCount[] = "/api/kx/savenum";
+constexpr char kPanel[] = "Panels/DungeonPanel";
+
+class DungeonPanel : public LevelHarness {
+protected:
+    // Strong enough for dungeons, with the first two open, and the potions of the slot in the bag.
+    void SetUp() override {
+        Enter({{"str_att", 150}, {"dungeons_num", 2}, {"knapsack", {{"1037", 1}, {"1002", 2}, {"1033", 1}}}});
+        Tool::Instance->levelJob["2"] =
+            Json::parse(R"({"1": {"name": "矿洞"}, "2": {"name": "沼泽"}, "3": {"name": "炎洞"}})");
+    }
+    static void Realms(int count) {
+        Json realms = Json::object();
+        for (int n = 0; n < count; ++n)
+            realms[std::to_string(1001 + n)] = {{"name", "秘境" + std::to_string(n + 1)}};
+        Tool::Instance->levelJob["3"] = realms;
+    }
+    static void Counters(int dungeons, int mystic) {
+        DailyCounters counters;
+        counters.dungeons = dungeons;
+        counters.mystic = mystic;
+        Controller().SetCounters(counters);
+    }
+    int Rows(std::string_view list) const {
+        return At(std::string(kPanel) + "/" + std::string(list)).ChildCount();
+    }
+    // The kind of the last use the server was asked to count.
+    std::string CountedType() const {
+        for (const auto& [key, value] : http->PostsTo(kCount).back().form) {
+            if (key == "type") return value;
+        }
+        return "";
+    }
+    static std::string Row(std::string_view list, int row) {
+        return std::string(kPanel) + "/" + std::string(list) + "/#" + std::to_string(row);
+    }
+};
+
+TEST_F(DungeonPanel, TheStrengtheningGateRefusesWithoutPausing) {
+    HeroSave::Change([](Json& user) { user["str_att"] = 149; });
+    Click("Bottom/Dungeon");
+    EXPECT_EQ(TextAt("AttPrompt/Prompt"), "强化等级150级后开启");
+    EXPECT_FALSE(Shown(kPanel));
+    EXPECT_EQ(Controller().gameType, AttRun::kRunning);
+    HeroSave::Change([](Json& user) {
+        user["str_att"] = 140;
+        user["str_life"] = 10;
+    });
+    Click("Bottom/Dungeon");
+    EXPECT_TRUE(Shown(kPanel));
+    EXPECT_EQ(Controller().gameType, AttRun::kPaused);
+}
+
+TEST_F(DungeonPanel, BeforeTheFirstCountEveryEntryGoesToTheAd) {
+    Click("Bottom/Dungeon");
+    EXPECT_EQ(TextAt("Panels/DungeonPanel/SyNum"), "今日剩余次数:-95");
+    ASSERT_EQ(Rows("Dungeons"), 3);
+    EXPECT_EQ(TextAt(Row("Dungeons", 2)), "<color=#4A4A4A>炎洞</color>");
+    EXPECT_EQ(At(Row("Dungeons", 2)).Require<Dungeons>().type, 0);
+    Click(Row("Dungeons", 1));
+    EXPECT_TRUE(Shown("Panels/DungeonPanel/AdDungeons"));
+    EXPECT_EQ(Prefs().GetInt(pref::kAdMysticNum), 2);
+    EXPECT_TRUE(http->PostsTo(kCount).empty());
+}
+
+TEST_F(DungeonPanel, TheFifthEntryIsFreeAndTheSixthNeedsTheAd) {
+    http->hold = true;
+    Click("Bottom/Dungeon");
+    for (const int used : {4, 5}) {
+        Counters(used, 0);
+        Controller().CloseLoad();
+        Click("Panels/DungeonPanel/Tabs/Dungeon");
+        Click(Row("Dungeons", 0));
+        EXPECT_EQ(http->PostsTo(kCount).size(), 1) << used;
+        EXPECT_EQ(Shown("Panels/DungeonPanel/AdDungeons"), used == 5);
+        EXPECT_EQ(Prefs().GetInt(pref::kAdMysticNum), 1);
+    }
+    EXPECT_EQ(CountedType(), "4");
+    EXPECT_EQ(TextAt("Panels/DungeonPanel/SyNum"), "今日剩余次数:0");
+}
+
+TEST_F(DungeonPanel, RealmsComeSixToAPageAndEachOpensWhenTheOneBeforeIsCleared) {
+    HeroSave::Change([](Json& user) {
+        user["dungeons_num"] = 7;
+        user["secret_realm"] = {{"1001", 4}};
+    });
+    for (const auto& [count, pages] : {std::pair{6, 1}, {12, 2}, {13, 3}}) {
+        Realms(count);
+        Click("Bottom/Dungeon");
+        Click("Panels/DungeonPanel/Tabs/Realm");
+        EXPECT_TRUE(Shown("Panels/DungeonPanel/Dungeons2"));
+        EXPECT_FALSE(Shown("Panels/DungeonPanel/Dungeons"));
+        EXPECT_EQ(TextAt("Panels/DungeonPanel/Page/Num"), "1/" + std::to_string(pages)) << count;
+        EXPECT_EQ(Rows("Dungeons2"), 6);
+        Click("Panels/DungeonPanel/Close");
+    }
+    Click("Bottom/Dungeon");
+    Click("Panels/DungeonPanel/Tabs/Realm");
+    // Realm 1001 was cleared at level 4, so 1002 opens; 1003 waits for 1002.
+    EXPECT_EQ(TextAt(Row("Dungeons2", 0) + "/Num"), "5");
+    EXPECT_EQ(At(Row("Dungeons2", 1) + "/Btn").Require<SecretRealm>().type, SecretRealm::kEnter);
+    EXPECT_EQ(At(Row("Dungeons2", 2) + "/Btn").Require<SecretRealm>().type, SecretRealm::kLocked);
+    Click(Row("Dungeons2", 0) + "/Right");
+    EXPECT_EQ(TextAt(Row("Dungeons2", 0) + "/Num"), "5");
+    Click(Row("Dungeons2", 0) + "/Left");
+    EXPECT_EQ(TextAt(Row("Dungeons2", 0) + "/Num"), "4");
+    for (int turn = 0; turn < 3; ++turn) Click("Panels/DungeonPanel/Page/Right");
+    EXPECT_EQ(TextAt("Panels/DungeonPanel/Page/Num"), "3/3");
+    EXPECT_EQ(Rows("Dungeons2"), 1);
+
+    // The level shown is the one entered.
+    for (int turn = 0; turn < 3; ++turn) Click("Panels/DungeonPanel/Page/Left");
+    EXPECT_EQ(TextAt("Panels/DungeonPanel/Page/Num"), "1/3");
+    Click(Row("Dungeons2", 0) + "/Left");
+    Counters(0, 0);
+    http->hold = true;
+    Click(Row("Dungeons2", 0) + "/Btn");
+    EXPECT_EQ(Controller().secret_realm_lv, 4);
+    EXPECT_EQ(Prefs().GetInt(pref::kAdMysticNum), 1001);
+    EXPECT_EQ(CountedType(), "5");
+}
+
+TEST_F(DungeonPanel, ThePotionSlotTakesADungeonPotionFromTheBagAndShowsItsIcon) {
+    Click("Bottom/Dungeon");
+    const std::string slot = "Panels/DungeonPanel/Drug/Du1";
+    ASSERT_TRUE(Shown(slot + "/Btn"));
+    EXPECT_FALSE(Shown(slot + "/Kuang/Bg"));
+    Click(slot + "/Btn");
+    ASSERT_TRUE(Shown("Panels/DrugKnapsack"));
+    // In slot mode the bag lists the dungeon potions only.
+    EXPECT_EQ(At("Panels/DrugKnapsack/Center").ChildCount(), 2);
+    Click("Panels/DrugKnapsack/Center/#0");
+    Click("Panels/DrugKnapsack/Bottom/BtnBot/Btn2");
+    EXPECT_FALSE(Shown("Panels/DrugKnapsack"));
+    EXPECT_EQ(HeroSave::Peek()["default_drug"], (Json{{"1", "1037"}}));
+    EXPECT_TRUE(Shown(slot + "/Kuang/Bg"));
+    EXPECT_EQ(At(slot + "/Kuang/Bg").Require<Image>().sprite.index,
+              json::Int(Controller().GetFm("1037", "1"), "ico"));
+
+    Click(slot + "/Btn1");
+    EXPECT_EQ(HeroSave::Peek()["default_drug"], Json::object());
+    EXPECT_TRUE(Shown(slot + "/Btn"));
+    EXPECT_EQ(At(slot + "/Btn").Require<Drug>().zbId, 1);
+}
+
+TEST_F(DungeonPanel, APermanentPotionIsDrunkOnceAndThenIsGone) {
+    const int64_t life = Player().max_life;
+    Click("Bottom/Potions");
+    Click("Panels/DrugKnapsack/Center/#2");
+    Click("Panels/DrugKnapsack/Bottom/BtnBot/Btn3");
+    EXPECT_EQ(Saved("drug_life"), 1);
+    EXPECT_EQ(Player().max_life, life + 5);
+    EXPECT_EQ(TextAt("Panels/DrugKnapsack/Center/#2/Num"), "0");
+    Click("Panels/DrugKnapsack/Bottom/BtnBot/Btn3");
+    EXPECT_EQ(TextAt("AttPrompt/Prompt"), "药剂已用完");
+    EXPECT_EQ(Saved("drug_life"), 1);
+}
+
+}  // namespace
