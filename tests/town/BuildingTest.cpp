@@ -23,13 +23,9 @@ protected:
         if (Shown("City/UpLevel")) Click("City/UpLevel/Image5/Close");
         Click("City/Center/Building" + std::to_string(building));
     }
-    std::string Panel(std::string_view name) const {
-        return TextAt("City/UpLevel/Image5/" + std::string(name));
-    }
+    std::string Panel(std::string_view name) const { return TextAt("City/UpLevel/Image5/" + std::string(name)); }
     std::string Prompt() const { return Shown("AttPrompt/Prompt") ? TextAt("AttPrompt/Prompt") : ""; }
-    static int64_t Level(int building) {
-        return json::Long(HeroSave::Peek()["city"], std::to_string(building));
-    }
+    static int64_t Level(int building) { return json::Long(HeroSave::Peek()["city"], std::to_string(building)); }
     static int64_t Count(std::string_view item) { return json::Long(HeroSave::Peek()["knapsack"], item); }
 };
 
@@ -39,42 +35,14 @@ TEST_F(Buildings, EachBuildingCostsAndMakesItsRowTimesItsLevel) {
         int lv;
         Json row;
     } cases[] = {
-        {1,
-         3,
-         {{"lvstring", "主城产出金币：360/小时"},
-          {"cl1", 900},
-          {"cl2", 900},
-          {"cl3", 300},
-          {"money", 3000},
-          {"lvnum", 360}}},
-        {2,
-         2,
-         {{"lvstring", "教会产出强化石：2/每日"},
-          {"cl1", 4000},
-          {"cl2", 4000},
-          {"cl3", 800},
-          {"money", 8000},
-          {"lvnum", 2},
-          {"upnum", 5}}},
+        {1, 3, {{"lvstring", "主城产出金币：360/小时"}, {"cl1", 900}, {"cl2", 900}, {"cl3", 300}, {"money", 3000}, {"lvnum", 360}}},
+        {2, 2, {{"lvstring", "教会产出强化石：2/每日"}, {"cl1", 4000}, {"cl2", 4000}, {"cl3", 800}, {"money", 8000},
+                {"lvnum", 2}, {"upnum", 5}}},
         {3, 1, {{"cl1", 100}, {"cl2", 100}, {"cl3", 20}, {"money", 200}, {"lvnum", 2}, {"upnum", 1}}},
-        {4,
-         5,
-         {{"lvstring", "石矿产出40/小时"},
-          {"cl1", 500},
-          {"cl2", 500},
-          {"cl3", 100},
-          {"money", 1000},
-          {"lvnum", 40},
-          {"upnum", 1}}},
-        {5,
-         2,
-         {{"lvstring", "木材产出16/小时"},
-          {"cl1", 200},
-          {"cl2", 200},
-          {"cl3", 40},
-          {"money", 400},
-          {"lvnum", 16},
-          {"upnum", 1}}},
+        {4, 5, {{"lvstring", "石矿产出40/小时"}, {"cl1", 500}, {"cl2", 500}, {"cl3", 100}, {"money", 1000},
+                {"lvnum", 40}, {"upnum", 1}}},
+        {5, 2, {{"lvstring", "木材产出16/小时"}, {"cl1", 200}, {"cl2", 200}, {"cl3", 40}, {"money", 400},
+                {"lvnum", 16}, {"upnum", 1}}},
         {6, 4, {{"cl1", 400}, {"cl2", 400}, {"cl3", 80}, {"money", 800}, {"lvnum", 16}, {"upnum", 1}}},
         {0, 3, Json::object()},
         {7, 3, Json::object()},
@@ -136,10 +104,7 @@ TEST_F(Buildings, ArrowsStopAtTheirBoundsAndStillWrite) {
         int tier;
         const char* arrow;
     } cases[] = {
-        {3, "3_1", 1, "Left"},
-        {3, "3_1", 5, "Right"},
-        {6, "6_1", 1, "Left"},
-        {6, "6_1", 9, "Right"},
+        {3, "3_1", 1, "Left"}, {3, "3_1", 5, "Right"}, {6, "6_1", 1, "Left"}, {6, "6_1", 9, "Right"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.key + std::string(" ") + c.arrow);

@@ -72,6 +72,14 @@ TEST_F(CareerOffers, TwentyDrawsAreTheMost) {
         Rolls(4, {0});
         EXPECT_EQ(Draw(), draws == 19 ? Offers({"18", "16"}) : Offers({"18"})) << draws;
     }
+    // So do draws from a tier with nothing of another group.
+    for (const int draws : {19, 20}) {
+        std::deque<int> tiers(draws, 10);
+        tiers.push_back(50);
+        Rolls(101, tiers);
+        Rolls(4, {0});
+        EXPECT_EQ(Draw(), draws == 19 ? Offers({"16"}) : Json::object()) << draws;
+    }
 }
 
 TEST_F(CareerOffers, BuyingTakesASlotAndTheGoldUnlessTheSlotsAreFull) {

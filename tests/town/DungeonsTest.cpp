@@ -35,7 +35,8 @@ protected:
     }
     // The kind of the last use the server was asked to count.
     std::string CountedType() const {
-        for (const auto& [key, value] : http->PostsTo(kCount).back().form) {
+        const std::vector<HttpPost> posts = http->PostsTo(kCount);
+        for (const auto& [key, value] : posts.back().form) {
             if (key == "type") return value;
         }
         return "";
@@ -127,6 +128,60 @@ TEST_F(DungeonPanel, RealmsComeSixToAPageAndEachOpensWhenTheOneBeforeIsCleared) 
     EXPECT_EQ(Controller().secret_realm_lv, 4);
     EXPECT_EQ(Prefs().GetInt(pref::kAdMysticNum), 1001);
     EXPECT_EQ(CountedType(), "5");
+}
+
+TEST_F(DungeonPanel, OnlySingleBossRealmsWaitForTheOneBefore) {
+    Realms(2);
+    Tool::Instance->levelJob["5"] = Json::parse(R"({"10001": {"name": "深渊一"}, "10002": {"name": "深渊二"}})");
+    const struct {
+        Json cleared;
+        const char* tab;
+        int second;
+    } cases[] = {
+        {Json::object(), "Realm", SecretRealm::kLocked},
+        {{{"1001", 1}}, "Realm", SecretRealm::kEnter},
+        {{{"1007", 1}}, "Waves", SecretRealm::kEnter},
+    };
+    for (const auto& c : cases) {
+        HeroSave::Change([&](Json& user) {
+            user["dungeons_num"] = 7;
+            user["secret_realm"] = c.cleared;
+        });
+        Click("Bottom/Dungeon");
+        Click(std::string("Panels/DungeonPanel/Tabs/") + c.tab);
+        ASSERT_EQ(Rows("Dungeons2"), 2) << c.cleared;
+        EXPECT_EQ(At(Row("Dungeons2", 0) + "/Btn").Require<SecretRealm>().type, SecretRealm::kEnter) << c.cleared;
+        EXPECT_EQ(At(Row("Dungeons2", 1) + "/Btn").Require<SecretRealm>().type, c.second) << c.cleared;
+        const Color grey{0.47058824f, 0.47058824f, 0.47058824f, 1};
+        EXPECT_EQ(At(Row("Dungeons2", 1) + "/Btn").RequireInChildren<Label>().color == grey,
+                  c.second == SecretRealm::kLocked)
+            << c.cleared;
+        Click("Panels/DungeonPanel/Close");
+    }
+}
+
+TEST_F(DungeonPanel, TheBossAndTraitChipsListWhatTheRunFaces) {
+    Tool::Instance->levelJob["2"] = Json::parse(kLevels)["2"];
+    StartMode(1);
+    Tool::Instance->enemyJob["enemy_skill"] =
+        Json::parse(R"({"4": {"name": "火球", "describe": "喷火"}, "9": {"name": "冰封", "describe": "冻住"}})");
+    Controller().myEnemyJob["skill"] = Json::array({9, 4});
+    Controller().secret_skill = Json::parse(R"({"1": {"name": "衰败", "describe": "治疗-5%"}})");
+    const std::string rows = "Panels/EnemySkill/Skills";
+    Click("DungeonNum/BossSkill");
+    EXPECT_EQ(Controller().gameType, AttRun::kPaused);
+    ASSERT_EQ(At(rows).ChildCount(), 2);
+    EXPECT_EQ(TextAt(rows + "/#0/Name"), "冰封");
+    EXPECT_EQ(TextAt(rows + "/#1/Describe"), "喷火");
+    Click("Panels/EnemySkill/Close");
+    EXPECT_EQ(Controller().gameType, AttRun::kRunning);
+
+    // The list is emptied before the traits fill it.
+    At("DungeonNum/SecretTrait").SetActive(true);
+    Click("DungeonNum/SecretTrait");
+    ASSERT_EQ(At(rows).ChildCount(), 1);
+    EXPECT_EQ(TextAt(rows + "/#0/Name"), "衰败");
+    EXPECT_EQ(TextAt(rows + "/#0/Describe"), "治疗-5%");
 }
 
 TEST_F(DungeonPanel, ThePotionSlotTakesADungeonPotionFromTheBagAndShowsItsIcon) {

@@ -75,6 +75,21 @@ TEST_F(Settlement, TimeAwayPaysWholeHalfHoursUpToTheCap) {
     }
 }
 
+TEST_F(Settlement, TheTownPaysHalfItsOutputAPeriodAndHerbsAndOreDecayApartByTier) {
+    // Ten periods: half of each building's output per period, level times its row.
+    Json user = Hero({{"day_exp", kDay - 10 * 1800 - 5},
+                      {"city", {{"1", 2}, {"3", 4}, {"3_1", 2}, {"4", 1}, {"5", 2}, {"6", 4}, {"6_1", 2}}}});
+    // A save that has never held gold or items gains the members as it is paid.
+    user.erase("money");
+    user.erase("knapsack");
+    const std::string text = DayExp::Settle(user, kDay, 0);
+    EXPECT_EQ(json::Long(user, "money"), 1200);
+    // 40 herbs lose 30 % at the second tier, 80 ore half.
+    EXPECT_EQ(user["knapsack"], (Json{{"8", 28}, {"66", 40}, {"67", 80}, {"2", 40}}));
+    EXPECT_EQ(text, " 你获得了经验100 1200金币 28" + DayExp::ItemName("8") + "40" + DayExp::ItemName("66") + "80" +
+                        DayExp::ItemName("67") + "40" + DayExp::ItemName("2"));
+}
+
 TEST_F(Settlement, ANewServerDayResetsAndTheChurchPaysItsStonesEvenWithNoGains) {
     Controller().taskJob["5"] = {{"1", {{"9", {16, 17, 18}}}}};
     Rolls(3, {0, 1, 2});
