@@ -207,6 +207,26 @@ TEST_F(DungeonPanel, ThePotionSlotTakesADungeonPotionFromTheBagAndShowsItsIcon) 
     EXPECT_EQ(At(slot + "/Btn").Require<Drug>().zbId, 1);
 }
 
+TEST_F(DungeonPanel, TheSlotIsBuiltOnceAndLaterChangesGoThroughItsButtons) {
+    Click("Bottom/Dungeon");
+    HeroSave::Change([](Json& user) { user["default_drug"] = {{"1", "1037"}}; });
+    Click("Panels/DungeonPanel/Close");
+    Click("Bottom/Dungeon");
+    EXPECT_EQ(At("Panels/DungeonPanel/Drug").ChildCount(), 1);
+    EXPECT_TRUE(Shown("Panels/DungeonPanel/Drug/Du1/Btn"));
+}
+
+TEST_F(DungeonPanel, GoingStraightToADungeonHidesItsPanelsAndStartsIt) {
+    Tool::Instance->levelJob["2"]["1"].update(Json::parse(kLevels)["2"]["1"]);
+    At("Panels").AddChild("PublicUser");
+    Click("Bottom/Dungeon");
+    At(Row("Dungeons", 0)).Require<Dungeons>().GoDungeons();
+    Step(2);
+    EXPECT_FALSE(Shown(kPanel) || Shown("Panels/PublicUser"));
+    EXPECT_EQ(Controller().dungeons_num, 1);
+    EXPECT_EQ(Controller().Mode(), RunMode::kDungeonChain);
+}
+
 TEST_F(DungeonPanel, APermanentPotionIsDrunkOnceAndThenIsGone) {
     const int64_t life = Player().max_life;
     Click("Bottom/Potions");
