@@ -66,7 +66,7 @@ void Box::OnClick() {
             break;
         case kCareerSkills:
             CloseDialog();
-            // TODO(daily offers): StaticDimension::CareerList(), today's career-skill offers.
+            StaticDimension::CareerList();
             break;
         case kHireFirstMercenary:
             FirstOneTask();

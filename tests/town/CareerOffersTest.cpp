@@ -1,6 +1,7 @@
 #include "platform/ui/Image.h"
 #include "services/AccountSave.h"
 #include "tests/support/LevelHarness.h"
+#include "town/Box.h"
 #include "town/Dimension.h"
 #include "town/StaticDimension.h"
 
@@ -104,6 +105,26 @@ TEST_F(CareerOffers, BuyingTakesASlotAndTheGoldUnlessTheSlotsAreFull) {
     Buy("16", {{"money", 200000}, {"career_skill", {{"81", 1}, {"90", 1}}}});
     EXPECT_EQ(Saved("money"), 100000);
     EXPECT_EQ(HeroSave::Peek()["career_skill"].size(), 3);
+}
+
+TEST_F(CareerOffers, TheTeachersServiceClosesTheDialogueAndShowsTodaysOffers) {
+    HeroSave::Change([](Json& user) {
+        user["day_skill"] = Offers({"16", "90"});
+        user["day_ref"] = -1;
+    });
+    At("TopUi/Task").SetActive(true);
+    Box& service = At("TopUi/Task/Bottom/Btns/BoxBtn").Require<Box>();
+    service.type = Box::kCareerSkills;
+    service.OnClick();
+    Step();
+    EXPECT_FALSE(Shown("TopUi/Task"));
+    ASSERT_TRUE(Shown("TopUi/CareerSkills"));
+    ASSERT_EQ(At("TopUi/CareerSkills/Skills").ChildCount(), 2);
+    EXPECT_EQ(At("TopUi/CareerSkills/Skills/#1/Btn").Require<Dimension>().id, "90");
+    EXPECT_EQ(TextAt("TopUi/CareerSkills/Skills/#0/Name"),
+              json::Text(Tool::Instance->userJob["skill"]["16"], "name"));
+    // A negative price hides the price and its coin.
+    EXPECT_FALSE(Shown("TopUi/CareerSkills/Num") || Shown("TopUi/CareerSkills/Money"));
 }
 
 TEST_F(CareerOffers, RedrawsCostTenThousandMoreEachUpToAHundredThousand) {
