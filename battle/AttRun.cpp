@@ -111,8 +111,11 @@ void AttRun::RunTimers(float dt) {
         }
     }
 
-    loadimgtime = std::max(loadimgtime - dt, 0.f);
-    if (loadimgtime <= 0) CloseLoad();
+    // The loading overlay is shown only by OpenLoad, which sets the time.
+    if (loadimgtime > 0) {
+        loadimgtime = std::max(loadimgtime - dt, 0.f);
+        if (loadimgtime <= 0) CloseLoad();
+    }
 
     loadtime += dt;
     if (loadtime > kAutosaveSeconds) {

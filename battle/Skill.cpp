@@ -124,6 +124,7 @@ void Skill::CreateSkill(const Json& skill, User& hero, int lv) {
     id = json::Int(skill, "id");
     level = lv;
     key_ = std::to_string(id);
+    tableCost_ = json::Int(skill, "neng");
 }
 
 void Skill::Update(float dt) {
@@ -185,7 +186,7 @@ bool Skill::WantsAutoCast() const {
 
 int Skill::GetNeng() const {
     const User& caster = *user;
-    int cost = json::Int(skillJob, "neng");
+    int cost = tableCost_;
     if (json::Has(caster.alone_skill, "neng")) cost -= json::Int(caster.alone_skill, "neng");
     if (const CostRule* rule = RuleOf(kCostRules, id)) {
         if (rule->passive && json::Has(caster.alone_skill, rule->passive)) cost -= rule->passiveCut;

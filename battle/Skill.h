@@ -47,6 +47,7 @@ public:
     void SkillSopRun(int max_num, int fire_type);
 
     int id = 0;
+    // The skill's row as CreateSkill was given it.
     Json skillJob;
     Ref<User> user;
     int level = 1;
@@ -68,4 +69,6 @@ private:
     Ref<Label> costText_;
     // The id as the key of the auto-cast flags.
     std::string key_;
+    // The row's energy cost, which the cost of every frame starts from.
+    int tableCost_ = 0;
 };
