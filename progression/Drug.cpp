@@ -85,6 +85,8 @@ std::string Drug::MaterialLines(const Json& materials, const Json& knapsack) {
     int shown = 0;
     for (const Json& material : Listed(materials)) {
         const std::string item = json::Text(material, "id");
+        // Two a line, apart.
+        if (shown % 2 == 1) lines += "  ";
         lines += json::Text(json::Get(json::Get(Tool::Instance->equipJob, "20000"), item), "name") + " " +
                  std::to_string(json::Long(knapsack, item)) + "/" + json::Text(material, "num");
         if (++shown % 2 == 0) lines += "\r\n";

@@ -80,7 +80,7 @@ TEST_F(Crafting, AShortageAtTheLastMaterialSavesNothing) {
     recipe["material"] = Json::parse(R"([{"id": 7, "num": 1}, {"id": 9, "num": 1}, {"id": 11, "num": 5}])");
     Click("Bottom/Alchemy");
     Pick(1);
-    EXPECT_EQ(TextAt("Panels/Sideline/Bottom/Cl"), "宁神花 1/1石楠草 1/1\r\n雷鸣草 4/5");
+    EXPECT_EQ(TextAt("Panels/Sideline/Bottom/Cl"), "宁神花 1/1  石楠草 1/1\r\n雷鸣草 4/5");
     const Json before = HeroSave::Peek();
     Craft();
     EXPECT_EQ(TextAt("AttPrompt/Prompt"), "材料不足");

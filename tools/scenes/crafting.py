@@ -76,7 +76,7 @@ def openers():
 def enchant_button():
     """On an item's detail; the detail tells it the item."""
     return button("Enchant", "附魔", component("Drug", type=OPEN_PROFESSION, num=ENCHANTING), size=(100, 44), font=22,
-                  at=(190, 80))
+                  at=(190, 50))
 
 
 def socket_fields(socket):

@@ -52,14 +52,16 @@ def item_detail(at=(0, 0), breakthrough=True):
     """
     actions = [("Hero", "装备", WEAR), ("He", "卸下", TAKE_OFF), ("Pay", "出售", ASK_TO_SELL),
                ("Qh", "强化", STRENGTHEN_PANEL), ("Lock", "上锁", LOCK), ("Tp", "突破", BREAKTHROUGH_PANEL)]
-    bottom = node("Bottom", *(button(name, text, component("Equip", type=role), size=(100, 56), font=24,
-                                     at=(-270 + 108 * index if index < 5 else 270, 0))
-                              for index, (name, text, role) in enumerate(actions)), crafting.enchant_button(),
-                  at=(0, -330))
+    # Wearing and taking off share the first place, as an item is either worn or in the bag.
+    places = {"Hero": 0, "He": 0, "Pay": 1, "Qh": 2, "Lock": 3, "Tp": 4}
+    bottom = node("Bottom", *(button(name, text, component("Equip", type=role), size=(92, 56), font=24,
+                                     at=(-196 + 98 * places[name], 0))
+                              for name, text, role in actions), crafting.enchant_button(),
+                  at=(0, -415))
     sockets = node("Zb", *(image(f"Zb{n}", "Img/Ui/panel", component("Button"),
                                  component("Drug", **crafting.socket_fields(n)), label("LeftText", font=20, style=LEFT,
                                                                                       size=(420, 30)),
-                                 color=INSET, size=(440, 36), at=(0, -40 * n)) for n in (1, 2, 3)), at=(0, -110))
+                                 color=INSET, size=(440, 36), at=(0, -40 * n)) for n in (1, 2, 3)), at=(0, -200))
     sell = panel(
         "Sell", label("Text", "确定出售这件装备？", at=(0, 40)),
         button("Img1", "出售", component("Equip", type=SELL), size=(160, 64), at=(-90, -40)),
@@ -70,18 +72,20 @@ def item_detail(at=(0, 0), breakthrough=True):
         "EquipContent",
         node("Top", node("Left", image("EquipImg", None, size=(84, 84)), at=(-200, 0)),
              label("Name", font=30, style=LEFT, size=(300, 40), at=(30, 20)),
-             label("Lv", font=22, style=LEFT, size=(300, 32), at=(30, -22)), at=(0, 330)),
-        layout("Center", "vertical", spacing=(0, 2), size=(460, 200), at=(0, 170)),
-        label("Describe", font=20, style=TOP_LEFT, size=(460, 90), at=(0, 30)),
-        layout("Tz", "vertical", spacing=(0, 2), size=(460, 120), at=(0, -280)),
+             label("Lv", font=22, style=LEFT, size=(300, 32), at=(30, -22)), at=(0, 390)),
+        # Long lists scroll inside their frames rather than run over the rows below them; the set's list holds
+        # its name and six pieces.
+        layout("Center", "vertical", spacing=(0, 2), scrolls=True, size=(460, 200), at=(0, 235)),
+        label("Describe", font=20, style=TOP_LEFT, size=(460, 90), at=(0, 80)),
+        layout("Tz", "vertical", spacing=(0, 2), scrolls=True, size=(460, 240), at=(0, -95)),
         sockets,
-        label("Money", font=22, color=GOLD, at=(0, -250)),
-        bottom, sell, close((232, 362)),
+        label("Money", font=22, color=GOLD, at=(0, -365)),
+        bottom, sell, close((232, 422)),
         improvement("Translate", "强化", "强化", STRENGTHEN,
                     button("Reset", "重置", component("Equip", type=RESET_STRENGTHEN), color=SECONDARY,
                            size=(140, 60), at=(80, -120))),
         *([improvement("Overshoot", "突破", "突破", BREAK_THROUGH)] if breakthrough else []),
-        size=(500, 780), at=at, active=False,
+        size=(500, 900), at=at, active=False,
     )
 
 
@@ -94,9 +98,9 @@ def tooltip(slot_line=True):
         "EquipContent",
         node("Top", node("Left", image("EquipImg", None, size=(84, 84)), at=(-160, 0)), label("Name", font=28, style=LEFT, size=(280, 40), at=(70, 18)),
              *([label("Lv", font=22, style=LEFT, size=(280, 32), at=(70, -22))] if slot_line else []), at=(0, 190)),
-        layout("Center", "vertical", spacing=(0, 2), size=(440, 170), at=(0, 50)),
+        layout("Center", "vertical", spacing=(0, 2), scrolls=True, size=(440, 170), at=(0, 50)),
         label("Describe", font=20, style=TOP_LEFT, size=(440, 80), at=(0, -80)),
-        layout("Tz", "vertical", spacing=(0, 2), size=(440, 110), at=(0, -180)),
+        layout("Tz", "vertical", spacing=(0, 2), scrolls=True, size=(440, 110), at=(0, -180)),
         close((212, 212)),
         color=INSET, size=(480, 480), active=False,
     )
@@ -191,10 +195,13 @@ def character_panel():
         "Equip",
         label("Heading", "角色", font=36, color=GOLD, at=(0, 515)),
         slot_cells(at=(-170, 380)),
-        label("Text3", font=20, style=TOP_LEFT, size=(300, 240), at=(160, 380)),
+        # Below the heading and the close button.
+        label("Text3", font=20, style=TOP_LEFT, size=(300, 220), at=(160, 370)),
         tabs,
         bag_list(at=(0, -110)),
         bag_pager(at=(0, -440)),
+        # Before the pages that open over the bag, which cover it.
+        forging.opener(),
         bulk_sale(at=(0, -520)),
         node(
             "Btns",
@@ -213,7 +220,6 @@ def character_panel():
         inventory.vip_panel(),
         skill_panel.career_opener(),
         skill_panel.career_page(),
-        forging.opener(),
         forging.forge_panel(),
         size=(700, 1220), active=False,
     )
@@ -237,7 +243,7 @@ def templates():
             "Voucher", "Img/Ui/panel", component("DelTransform"),
             label("Name", font=24, style=LEFT, size=(300, 40), at=(-100, 0)),
             label("Num", font=24, color=GOLD, size=(80, 40), at=(110, 0)),
-            button("Btn", "领取", component("UserPanel", type=CLAIM_VOUCHER), size=(110, 48), font=24, at=(200, 0)),
+            button("Btn", "领取", component("UserPanel", type=CLAIM_VOUCHER), size=(110, 48), font=24, at=(190, 0)),
             color=INSET, size=(500, 56),
         ),
         "Att/EquipText": label("EquipText", "", component("DelTransform"), font=22, style=LEFT, size=(440, 30)),

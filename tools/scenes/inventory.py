@@ -90,16 +90,17 @@ def templates():
         "Att/KnapsackBtn": image(
             "KnapsackBtn", "Img/Ui/panel", component("Button"), component("Knapsack", type=SHOW_MATERIAL),
             component("DelTransform"),
-            image("Equip", "Img/Bg/b1", look={"index": 0}, size=(56, 56)),
-            label("Num", font=18, style={"align": "right", "outline": True}, size=(70, 24), at=(0, -26)),
-            color=INSET, size=(72, 72),
+            # The count below the picture, which holds the material's name at its foot.
+            image("Equip", "Img/Bg/b1", look={"index": 0}, size=(56, 56), at=(0, 10)),
+            label("Num", font=18, style={"outline": True}, size=(70, 22), at=(0, -32)),
+            color=INSET, size=(72, 92),
         ),
         "Home/Artifact": image(
             "Artifact", "Img/Ui/panel", component("DelTransform"),
             node("Left", image("EquipImg", None, size=(96, 96)), at=(-240, 0)),
             label("Name", font=26, color=GOLD, style=LEFT, size=(440, 34), at=(50, 44)),
             label("Num", font=22, style=LEFT, size=(440, 30), at=(50, 12)),
-            label("Describe", font=20, style=TOP_LEFT, size=(440, 70), at=(50, -34)),
+            label("Describe", font=20, style=TOP_LEFT, size=(440, 70), at=(50, -28)),
             color=INSET, size=(600, 130),
         ),
     }

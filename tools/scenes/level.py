@@ -40,6 +40,12 @@ REGIONS = 6
 LANE_CELL = 0.4
 LANE_CORNER = (-2.8, 1.6)
 LANE_SIZE = (14, 5)
+# The battle screen's row of openers and quick slots above the board, left to right, in equal cells: the
+# features that add to it each bring their own button, and only this order places them.
+BATTLE_ROW = ("DrugRed", "DrugBlue", "Quest", "Level", "Public", "Skill", "Mercenary", "Alchemy", "Potions", "City")
+ROW_Y = -30
+ROW_PITCH = SCREEN[0] // len(BATTLE_ROW)
+ROW_CELL = (ROW_PITCH - 6, 62)
 
 
 def scene():
@@ -69,7 +75,7 @@ def scene():
         side_bars("RightBloods", 262),
         boss_bar(),
         bottom(),
-        canvas("Left", potion_slot("DrugRed", -305), potion_slot("DrugBlue", -210)),
+        in_battle_row(canvas("Left", potion_slot("DrugRed"), potion_slot("DrugBlue"))),
         node("TopTexts", at=(0, 2.75)),
         panels(),
         town(),
@@ -142,7 +148,7 @@ def bottom():
         image(str(n), "Img/Ui/circle", color=GOLD, size=(22, 22), at=(30 * n - 105, -56), active=False)
         for n in range(1, COMBO_POINTS + 1)
     ]
-    return canvas(
+    return in_battle_row(canvas(
         "Bottom",
         image("Board", None, color=PANEL, size=(720, 560), at=(0, -360)),
         stats,
@@ -167,18 +173,29 @@ def bottom():
             button("GoHome", "保存并返回", component("Dungeons", type=SAVE_AND_GO_HOME), color=SECONDARY, size=(216, 76), at=(-238, -578)),
             mercenary.battle_button(),
         ),
-    )
+    ))
 
 
-def potion_slot(name, x):
-    icon = (64, 64)
+def in_battle_row(tree):
+    """Puts the tree's row members, among its children and theirs, in their cells of the row."""
+    for child in tree.get("children", []):
+        if child["name"] in BATTLE_ROW:
+            child["position"] = (BATTLE_ROW.index(child["name"]) * ROW_PITCH + (ROW_PITCH - SCREEN[0]) // 2, ROW_Y)
+            child["size"] = ROW_CELL
+        else:
+            in_battle_row(child)
+    return tree
+
+
+def potion_slot(name):
+    icon = (56, 56)
     return image(
         name, "Img/Ui/panel", component("Button"), component("Drug", type=DRINK),
         image("Image", "Img/Bg/yj", look={"index": 0}, size=icon),
         image("Bk", None, color="#000000A0", look={"fillMethod": "radial", "fill": 0}, size=icon),
         label("Text", style=OUTLINED),
-        label("Num", font=20, style=OUTLINED, at=(20, -26)),
-        color=INSET, size=(80, 80), at=(x, -30), active=False,
+        label("Num", font=20, style=OUTLINED, at=(20, -22)),
+        color=INSET, active=False,
     )
 
 

@@ -290,7 +290,7 @@ def town_templates():
             node("Image", image("Icon", "Img/Ui/coin", size=(32, 32), at=(-30, 0)),
                  label("Money", font=22, color=GOLD, style=LEFT, size=(120, 36), at=(50, 0)), at=(40, 0)),
             button("Btn", "学习", component("City", type=LEARN), size=(120, 56), font=24, at=(210, 0)),
-            label("Lv", font=20, color=MUTED, size=(160, 36), at=(210, 0), active=False),
+            label("Lv", font=18, color=MUTED, size=(170, 36), at=(190, 0), active=False),
             color=INSET, size=(560, 76),
         ),
         "Att/City/Pay": image(
