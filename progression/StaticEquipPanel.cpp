@@ -131,6 +131,15 @@ void StaticEquip::ShowSlots(const GameObject& panel, const Json& worn, User& uni
 }
 
 void StaticEquip::Getknapsack(GameObject& list, int slot, int page, User* unit) {
+    // A detail left open on a row that goes would act on an item that may be gone, sold or moved.
+    const GameObject* prompts = AttRun::Instance ? AttRun::Instance->defprompt.Get() : nullptr;
+    GameObject* detail = unit ? (prompts ? prompts->Find("Mercenary/EquipContent") : nullptr)
+                              : list.RequireParent().Child("EquipContent");
+    const GameObject* lock = detail ? detail->Find("Bottom/Lock") : nullptr;
+    if (const Equip* shown = lock ? lock->Get<Equip>() : nullptr;
+        shown && shown->equip_hero && shown->equip_hero->Object().Parent() == &list) {
+        detail->SetActive(false);
+    }
     Tool::deleteDelGame(list);
     const Json& bag = json::Get(HeroSave::Peek(), "knapsack_equips");
     // Only the items of the slot count, so a page is counted over them.

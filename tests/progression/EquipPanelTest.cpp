@@ -87,6 +87,20 @@ TEST_F(EquipPanel, LockingAlternatesAndIsSaved) {
     EXPECT_EQ(Worn()["2"]["lock"], 1);
 }
 
+TEST_F(EquipPanel, RebuildingTheBagClosesTheDetailOfABagItemButNotOfAWornOne) {
+    Open(Json::array({Item(1), Item(2)}), {{"2", Item(2)}});
+    Click("Panels/Equip/Knapsacks/1");
+    ASSERT_TRUE(Shown(kDetail));
+    Click("Panels/Equip/OneSell/Sell");
+    EXPECT_FALSE(Shown(kDetail)) << "its row is gone";
+    Click("Panels/Equip/HeroEquip/Eq2");
+    ASSERT_TRUE(Shown(kDetail));
+    Click("Panels/Equip/OneSell/Sell");
+    ASSERT_TRUE(Shown(kDetail)) << "a worn item's detail stays";
+    Click("Panels/Equip/EquipContent/Bottom/Lock");
+    EXPECT_EQ(Worn()["2"]["lock"], 1);
+}
+
 TEST_F(EquipPanel, TheBagShowsThirtySixItemsOfOneSlotAPage) {
     Json bag = Json::array({nullptr, "", Item(0)});
     for (int i = 0; i < 40; ++i) {
