@@ -643,6 +643,14 @@ TEST_F(MonsterSkillsSetUp, EachPassiveChangesWhatItNames) {
     monster.ordinary_attribute["3"] = 5;
     StaticSkill::EnemyPassiveSkill({{"id", 20}, {"att", 25}, {"fire_type", 3}}, monster);
     EXPECT_EQ(json::Int(monster.ordinary_attribute, "3"), 30);
+
+    // A whole-number stat stops at the largest it can hold, whatever a table row's amount.
+    Enemy& strong = Fresh();
+    strong.five_life = INT32_MAX - 7;
+    StaticSkill::EnemyPassiveSkill({{"id", 22}, {"att", 7}}, strong);
+    EXPECT_EQ(strong.five_life, INT32_MAX);
+    StaticSkill::EnemyPassiveSkill({{"id", 22}, {"att", 7}}, strong);
+    EXPECT_EQ(strong.five_life, INT32_MAX);
     StaticSkill::EnemyPassiveSkill({{"id", 52}}, monster);
     EXPECT_EQ(Halo::Instance->enemyModel.Get(), &monster);
     EXPECT_EQ(Halo::Instance->haloSkillsTime["enemy_52"],
