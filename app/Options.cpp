@@ -46,6 +46,9 @@ T NonNegative(const std::string& option, const std::string& text) {
 
 Options Options::Parse(std::span<char* const> arguments) {
     Options options{.dataDir = DefaultDataDir()};
+    if (const char* clock = std::getenv(kClockVariable); clock && *clock) {
+        options.clock = NonNegative<int64_t>(kClockVariable, clock);
+    }
     for (auto next = arguments.begin(); next != arguments.end();) {
         const std::string option = *next++;
         const auto value = [&]() -> std::string {

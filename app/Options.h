@@ -10,6 +10,9 @@
 // The game's command line.
 struct Options {
     static const char* const kUsage;
+    // Stops the wall clock at these Unix seconds, so that a test's game and its server share one
+    // moment. The server reads the same variable; players never need it, so --help keeps quiet.
+    static constexpr char kClockVariable[] = "IDLE_RPG_CLOCK";
 
     // Throws std::invalid_argument saying what is wrong.
     static Options Parse(std::span<char* const> arguments);
@@ -29,4 +32,5 @@ struct Options {
     // Paths the monkey leaves alone, with all below them.
     std::vector<std::string> monkeySkips;
     std::optional<std::filesystem::path> screenshot;
+    std::optional<int64_t> clock;
 };

@@ -67,6 +67,7 @@ int Run(const Options& options) {
                    .preferences = folder.OpenPreferences(),
                    .http = std::make_unique<CurlTransport>(options.server),
                    .seed = options.seed.value_or(std::random_device()())});
+    if (options.clock) engine.Clock().Set(*options.clock);
     std::optional<Monkey> monkey;
     if (options.monkey) monkey.emplace(*options.monkey, options.monkeySkips);
     Monkey* player = monkey ? &*monkey : nullptr;

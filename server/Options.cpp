@@ -1,5 +1,7 @@
 #include "server/Options.h"
 
+#include <chrono>
+#include <cstdlib>
 #include <stdexcept>
 
 #include "server/Fields.h"
@@ -70,6 +72,12 @@ Options Options::Parse(std::span<const std::string> arguments) {
     }
     Require(options.listen.tlsCertificate.empty() == options.listen.tlsKey.empty(),
             "--tls-cert and --tls-key go together");
+    if (const char* clock = std::getenv(kClockVariable); clock && *clock) {
+        const auto seconds = ParseInteger<std::int64_t>(clock);
+        Require(seconds && *seconds >= 0, std::string(kClockVariable) + " takes Unix seconds, 0 or more");
+        const std::chrono::system_clock::time_point moment{std::chrono::seconds(*seconds)};
+        options.api.clock = [moment] { return moment; };
+    }
     return options;
 }
 

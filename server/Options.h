@@ -22,7 +22,12 @@ struct NewCode {
 
 // What the command line asks for.
 struct Options {
-    // Takes the arguments after the program's name; throws std::invalid_argument saying what is wrong.
+    // Stops the clock at these Unix seconds, so that a test's server and its game share one moment.
+    // The game reads the same variable; --help keeps quiet about it.
+    static constexpr char kClockVariable[] = "IDLE_RPG_CLOCK";
+
+    // Takes the arguments after the program's name, and the clock variable from the environment;
+    // throws std::invalid_argument saying what is wrong.
     static Options Parse(std::span<const std::string> arguments);
 
     bool help = false;

@@ -18,6 +18,7 @@ int64_t WallClock::UnixSeconds() const {
 }
 
 Date WallClock::LocalDate() const {
+    if (zone_) return UtcDate(UnixSeconds() + *zone_);
     return ToDate(UnixSeconds(), localtime_r);
 }
 

@@ -18,7 +18,10 @@ public:
 
     // Stops the clock at a chosen moment, for tests.
     void Set(int64_t unixSeconds) { fixed_ = unixSeconds; }
+    // Reads local dates this many seconds east of UTC instead of in the system's time zone, for tests.
+    void SetZone(int32_t utcOffsetSeconds) { zone_ = utcOffsetSeconds; }
 
 private:
     std::optional<int64_t> fixed_;
+    std::optional<int32_t> zone_;
 };

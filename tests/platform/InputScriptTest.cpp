@@ -1,5 +1,6 @@
 #include "platform/backend/headless/Headless.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/Label.h"
 #include "tests/platform/Probe.h"
 #include "tests/support/Harness.h"
 
@@ -38,6 +39,47 @@ TEST_F(Scripts, AHoldKeepsThePointerDownForItsDurationOfGameTime) {
     EXPECT_EQ(events.Take(), (Events{"down", "up", "click"}));
     EXPECT_THROW(InputScript("1 hold A\n"), std::runtime_error);
     EXPECT_THROW(InputScript("1 hold A soon\n"), std::runtime_error);
+}
+
+// A panel that opens on some days only: its close is clicked when it is shown, and the script goes on
+// without a complaint when it is hidden or not there at all.
+TEST_F(Scripts, AClickIfShownPassesOverWhatIsHiddenOrMissing) {
+    GameObject& object = Root().AddChild("A");
+    object.size = {1, 1};
+    object.Add<Button>();
+    Probe& clicks = object.Add<Probe>();
+    InputScript script("1 click? A\n2 click? A\n3 click? Nowhere\n");
+    Headless::Run(*engine, 1.5, script);
+    EXPECT_EQ(clicks.Take(), (Events{"down", "up", "click"}));
+    object.SetActive(false);
+    Headless::Run(*engine, 2, script);
+    EXPECT_EQ(clicks.Take(), Events{});
+    EXPECT_EQ(script.Failures(), 0);
+    EXPECT_THROW(InputScript("1 click? A now\n"), std::runtime_error);
+
+    // Shown but covered is still the script's mistake.
+    object.SetActive(true);
+    GameObject& cover = Root().AddChild("Cover");
+    cover.size = {10, 10};
+    cover.Add<Button>();
+    InputScript covered("1 click? A\n");
+    Headless::Run(*engine, 1.5, covered);
+    EXPECT_EQ(covered.Failures(), 1);
+    ExpectError("Root/A is covered by Root/Cover");
+}
+
+// Rows built at run time all have one name; "@TEXT" picks the first that shows the text, and a
+// path through it goes on below that row.
+TEST_F(Scripts, APathPicksARowByItsText) {
+    GameObject& list = Root().AddChild("List");
+    for (const char* text : {"木材堆", "矿石堆", "矿石堆"}) {
+        GameObject& row = list.AddChild("Task");
+        row.AddChild("Text").Add<Label>().text = text;
+    }
+    EXPECT_EQ(InputScript::Resolve(Root(), "List/@矿石堆"), list.Children()[1]);
+    EXPECT_EQ(InputScript::Resolve(Root(), "List/@矿石堆/Text"), &list.Children()[1]->Require("Text"));
+    EXPECT_EQ(InputScript::Resolve(Root(), "List/@石矿堆"), nullptr);
+    EXPECT_EQ(InputScript::Resolve(Root(), "List/@"), nullptr);
 }
 
 }  // namespace

@@ -56,5 +56,24 @@ TEST(Options, RefusesMistakes) {
     }
 }
 
+// A test's server and game share one stopped clock through the environment.
+TEST(Options, TheClockVariableStopsTheServersClock) {
+    SqliteStore store(":memory:");
+    const auto timeReply = [&](const char* clock) {
+        setenv(Options::kClockVariable, clock, 1);
+        GameApi api(store, Options::Parse(Arguments{}).api);
+        unsetenv(Options::kClockVariable);
+        const auto endpoints = api.Endpoints();
+        return std::ranges::find(endpoints, "/api/approve/gettime", &Endpoint::path)->handle({Form("")}).text;
+    };
+    EXPECT_EQ(timeReply("1783166400"), "1783166400");
+    EXPECT_NE(timeReply(""), "1783166400");
+    for (const char* wrong : {"soon", "-1", "1.5"}) {
+        setenv(Options::kClockVariable, wrong, 1);
+        EXPECT_THROW(Options::Parse(Arguments{}), std::invalid_argument) << wrong;
+        unsetenv(Options::kClockVariable);
+    }
+}
+
 }  // namespace
 }  // namespace server

@@ -8,6 +8,7 @@
 #include "platform/net/CurlTransport.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
+#include "tests/support/FixedClock.h"
 
 void FakeHttp::Send(HttpPost post, Callback done) {
     inFlight_.emplace_back(post.path, std::move(done));
@@ -66,6 +67,9 @@ void Harness::Reinstall(const std::string& serverUrl) {
     }
     http = dynamic_cast<FakeHttp*>(setup.http.get());
     engine.emplace(std::move(setup));
+    // Dates decide daily resets and offline gains: every test starts on the same day, in UTC.
+    engine->Clock().Set(kTestUnixSeconds);
+    engine->Clock().SetZone(0);
     rolls_.clear();
     engine->Chance().SetSource([this](int, int max) {
         std::deque<int>& scripted = rolls_[max];

@@ -7,6 +7,7 @@
 #include "server/GameApi.h"
 #include "server/HttpServer.h"
 #include "server/SqliteStore.h"
+#include "tests/support/FixedClock.h"
 
 namespace {
 
@@ -27,7 +28,9 @@ struct DatabaseFolder {
 }  // namespace
 
 struct LocalServer::Parts {
-    explicit Parts(const LocalServerOptions& options) : options(options) {}
+    explicit Parts(const LocalServerOptions& options) : options(options) {
+        if (!options.realClock) stoppedAt = kTestMoment;
+    }
 
     Clock::time_point Now() const {
         const Clock::time_point time = stoppedAt;

@@ -9,6 +9,7 @@
 struct LocalServerOptions {
     bool realPasswordHashes = false;          // for tests that time logins; else the cheapest hashes
     std::chrono::milliseconds headTimeout{};  // how long a request head may take; 0 for the server's own
+    bool realClock = false;                   // else the clock stands at kTestMoment until SetTime moves it
 };
 
 // The real game server inside this process, on a free loopback port with a temporary database.
@@ -20,7 +21,7 @@ public:
     // "http://127.0.0.1:PORT"
     std::string Url() const;
 
-    // Arranging. The clock is the real one until SetTime stops it at the given moment.
+    // Arranging. SetTime stops the clock at the given moment.
     void AddCode(const std::string& code, const std::string& grant, int uses);
     void SetTime(std::chrono::sys_seconds time);
 

@@ -24,15 +24,21 @@ InputScript::InputScript(std::string_view source) {
         const bool complete = static_cast<bool>(words >> command.time >> verb >> command.path);
         std::getline(words >> std::ws, command.text);
         using enum Command::Verb;
-        command.verb = verb == "type" ? kType : verb == "expect" ? kExpect : verb == "hold" ? kPress : kClick;
+        command.verb = verb == "type"     ? kType
+                       : verb == "expect" ? kExpect
+                       : verb == "hold"   ? kPress
+                       : verb == "click?" ? kClickIfShown
+                                          : kClick;
         // A hold is a press and, so many seconds later, its release.
         const std::optional<double> duration =
             command.verb == kPress ? ParseNumber<double>(command.text) : std::optional<double>(0);
         if (!complete || !duration || *duration < 0 ||
-            !(command.verb != kClick || (verb == "click" && command.text.empty()))) {
+            !(command.verb != kClick || (verb == "click" && command.text.empty())) ||
+            !(command.verb != kClickIfShown || command.text.empty())) {
             throw std::runtime_error("line " + std::to_string(number) +
-                                     " is none of \"SECONDS click PATH\", \"SECONDS type PATH TEXT\", "
-                                     "\"SECONDS expect PATH TEXT\" and \"SECONDS hold PATH DURATION\"");
+                                     " is none of \"SECONDS click PATH\", \"SECONDS click? PATH\", "
+                                     "\"SECONDS type PATH TEXT\", \"SECONDS expect PATH TEXT\" and "
+                                     "\"SECONDS hold PATH DURATION\"");
         }
         const Command release{.time = command.time + *duration, .verb = kRelease, .path = command.path};
         const bool held = command.verb == kPress;
@@ -64,6 +70,11 @@ void InputScript::Play(Engine& engine) {
             if (held_) Release(engine, *std::exchange(held_, std::nullopt));
         } else if (command.verb == kExpect) {
             Expect(engine, command.path, command.text);
+        } else if (command.verb == kClickIfShown) {
+            // Shown but out of reach is still a mistake in the script.
+            if (GameObject* target = Resolve(engine.Root(), command.path); target && target->IsActive()) {
+                Click(engine, *target);
+            }
         } else {
             Click(engine, command.path);
         }
@@ -76,7 +87,10 @@ void InputScript::Play(Engine& engine) {
 GameObject* InputScript::Resolve(GameObject& root, std::string_view path) {
     int index = 0;
     for (GameObject* child : root.Children()) {
-        for (const std::string& name : {child->name, "#" + std::to_string(index)}) {
+        const Label* label = path.starts_with('@') ? child->GetInChildren<Label>() : nullptr;
+        for (const std::string& name :
+             {child->name, "#" + std::to_string(index), label ? "@" + label->text : std::string()}) {
+            if (name.empty()) continue;
             if (path == name) return child;
             if (!path.starts_with(name + "/")) continue;
             if (GameObject* found = Resolve(*child, path.substr(name.size() + 1))) return found;

@@ -11,14 +11,18 @@ class Engine;
 class GameObject;
 
 // Timed input, one command a line; "#" starts a comment line. "expect" checks what a label reads;
-// "hold" keeps the pointer down on a button for so many seconds of game time.
+// "hold" keeps the pointer down on a button for so many seconds of game time; "click?" clicks only
+// what is there and shown, and passes over the rest, for panels that open on some days only.
 //
 //   1.5 click Home/Menu/Create
 //   2   type Login/Username any text to the end of the line
 //   3   expect Home/Menu/Create/Text 创建角色
 //   4   hold City/Shop/Bottom/Btn1 0.5
+//   5   click? Panels/DayExp/Close
+//   6   click Bottom/Tasks/@矿石堆
 //
-// Paths start at the scene root. "#2" names the third child, which tells list rows apart.
+// Paths start at the scene root. "#2" names the third child, which tells list rows apart, and
+// "@TEXT" the first child whose text reads TEXT, which finds a row by what it shows.
 class InputScript {
 public:
     InputScript() = default;
@@ -33,7 +37,7 @@ public:
     // Commands that could not be carried out; each was logged.
     int Failures() const { return failures_; }
 
-    // Like GameObject::Find, but also knows "#n" and names that contain "/".
+    // Like GameObject::Find, but also knows "#n", "@TEXT" and names that contain "/".
     static GameObject* Resolve(GameObject& root, std::string_view path);
     // Queue the events a player's hand would cause, so a hidden or covered object cannot be
     // reached. They throw std::runtime_error saying why not.
@@ -48,7 +52,7 @@ public:
 
 private:
     struct Command {
-        enum class Verb { kClick, kType, kExpect, kPress, kRelease };
+        enum class Verb { kClick, kClickIfShown, kType, kExpect, kPress, kRelease };
 
         double time = 0;
         Verb verb = Verb::kClick;
