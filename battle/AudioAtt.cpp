@@ -16,7 +16,8 @@ void AudioAtt::Load(Fields& fields) {
 void AudioAtt::Start() {
     const SoundSettings arrange = SoundSettings::Read();
     arrvolume = arrange.arr1.Volume();
-    audioTra->Require<AudioSource>().SetVolume(arrvolume);
+    // Muted effects never play, so their source keeps the volume it has.
+    if (arrvolume > 0) audioTra->Require<AudioSource>().SetVolume(arrvolume);
     Tool::Instance->Object().Require<AudioSource>().SetVolume(arrange.arr2.Volume());
 }
 

@@ -1,12 +1,15 @@
 #include "battle/EnemyFire.h"
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
+#include "battle/Anim.h"
 #include "battle/AttRun.h"
 #include "battle/Buff.h"
 #include "battle/Enemy.h"
 #include "battle/User.h"
+#include "platform/anim/Animator.h"
 #include "platform/core/ComponentRegistry.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Fields.h"
@@ -20,6 +23,16 @@ namespace {
 // Kinds that end with their lifetime; 10 is one no skill makes today.
 bool EndsWithLifetime(int type) {
     return type == Projectile::kArea || type == Projectile::kPeriodicArea || type == 10;
+}
+
+// Whether the object's own animation removes it, as a bolt's template should.
+bool EndsByItsClip(const GameObject& object) {
+    const Animator* animator = object.Get<Animator>();
+    if (!animator || !object.Get<Anim>()) return false;
+    return std::ranges::any_of(animator->clips, [](const Animator::Clip& clip) {
+        return std::ranges::any_of(clip.events,
+                                   [](const Animator::Event& event) { return event.name == "delete"; });
+    });
 }
 
 }  // namespace
@@ -46,7 +59,9 @@ void EnemyFire::Update(float dt) {
         if (const float turn = Object().World().rotation; turn != 0) axis = axis.Rotated(turn);
         Object().Move(axis * (spe * step));
     }
-    if (Age(step) && EndsWithLifetime(type)) Destroy(&Object());
+    if (!Age(step)) return;
+    // A bolt whose template cannot end it ends with its lifetime, like the blasts.
+    if (EndsWithLifetime(type) || (type == kPiercingShot && !EndsByItsClip(Object()))) Destroy(&Object());
 }
 
 void EnemyFire::OnTriggerEnter(GameObject& other) {

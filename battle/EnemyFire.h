@@ -10,8 +10,9 @@ class GameObject;
 class User;
 
 // A bolt or blast of a monster's skill, made below a friendly unit. A bolt (type 2) flies and
-// hits every friendly unit it enters, and its template's animation ends it; a blast (types 3 and
-// 4) hits whoever touches it and ends with its lifetime.
+// hits every friendly unit it enters, and its template's animation ends it (its lifetime, when the
+// template has no such clip); a blast (types 3 and 4) hits whoever touches it and ends with its
+// lifetime.
 class EnemyFire final : public Projectile {
 public:
     // Ids of `buff_id` that do more on a hit.

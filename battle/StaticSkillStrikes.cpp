@@ -112,6 +112,8 @@ struct StrikeRule {
     const char* stunInscription = "";
     void (*after)(const Cast&, Enemy&, const HitResult&) = nullptr;
     int sound = 0;
+    // Whether the sound plays before the hit rather than after everything.
+    bool soundFirst = false;
 };
 
 HitResult Hit(const Cast& cast, Enemy& enemy, Strike strike) {
@@ -341,7 +343,12 @@ const StrikeRule kStrikeRules[] = {
              StaticSkill::AddSkill206(cast.user);
          }},
     {.skill = 249, .aim = Aim::kRange, .run = Shatter},
-    {.skill = 1016, .attack = kA, .attType = AttType::kPhysical, .effect = Place::kAfter, .sound = 1},
+    {.skill = 1016,
+     .attack = kA,
+     .attType = AttType::kPhysical,
+     .effect = Place::kAfter,
+     .sound = 1,
+     .soundFirst = true},
 };
 
 void RunStrike(const Cast& cast, const StrikeRule& rule) {
@@ -353,6 +360,7 @@ void RunStrike(const Cast& cast, const StrikeRule& rule) {
         rule.run(cast, enemy);
         return Sound(rule.sound);
     }
+    if (rule.soundFirst) Sound(rule.sound);
     if (rule.effect == Place::kBefore) Effect(cast, enemy);
     const HitResult hit = Hit(cast, enemy,
                               {.attnum = RaiseBy(rule.attackInscription, rule.attack.Of(cast)),
@@ -363,7 +371,7 @@ void RunStrike(const Cast& cast, const StrikeRule& rule) {
     if (rule.combo) AddCombo(cast.user, rule.combo);
     if (rule.stun) Stun(enemy, static_cast<float>(RaiseBy(rule.stunInscription, rule.stun)), cast.Ico());
     if (rule.effect == Place::kAfter) Effect(cast, enemy);
-    Sound(rule.sound);
+    if (!rule.soundFirst) Sound(rule.sound);
 }
 
 // Heals, shields and energy, each a small rule of its own.
@@ -377,14 +385,20 @@ void Heal(User& unit, int64_t amount, const Cast& cast) {
     unit.Treatment(amount, cast.Anim());
 }
 
-// Skill 70: life from the caster to the most hurt summon, in whole percent.
+// Life over max life in whole numbers: 1 at full life, 0 below it.
+int64_t WholeLife(const User& unit) {
+    const int64_t maximum = unit.MaxLife();
+    return maximum > 0 ? unit.life / maximum : 0;
+}
+
+// Skill 70: life from the caster to a summon, the first one unless a later one is hurt and it is not.
 void LifeTap(const Cast& cast) {
     User& user = cast.user;
     if (user.LifePercent() < 31) return;
     User* chosen = nullptr;
     for (User* unit : User::All()) {
         if (unit->iscall != kSummonKind) continue;
-        if (!chosen || unit->LifePercent() < chosen->LifePercent()) chosen = unit;
+        if (!chosen || WholeLife(*unit) < WholeLife(*chosen)) chosen = unit;
     }
     if (!chosen) return;
     const int64_t cost = Percent(user.MaxLife(), 30);

@@ -85,8 +85,7 @@ std::string Drug::MaterialLines(const Json& materials, const Json& knapsack) {
     int shown = 0;
     for (const Json& material : Listed(materials)) {
         const std::string item = json::Text(material, "id");
-        // Two a line, apart.
-        if (shown % 2 == 1) lines += "  ";
+        // Two a line, one right after the other.
         lines += json::Text(json::Get(json::Get(Tool::Instance->equipJob, "20000"), item), "name") + " " +
                  std::to_string(json::Long(knapsack, item)) + "/" + json::Text(material, "num");
         if (++shown % 2 == 0) lines += "\r\n";
@@ -341,21 +340,24 @@ void Drug::DrugContent() {
     GameObject& toSlot = bottom.Require("BtnBot/Btn2");
     GameObject& drink = bottom.Require("BtnBot/Btn3");
     const int kind = json::Int(drugjob, "type");
-    put.SetActive(kind == kLifePotion || kind == kEnergyPotion);
-    toSlot.SetActive(kind == kDungeonPotion && zbId > 0);
-    drink.SetActive(kind == kPermanentPotion);
-    if (put.IsActiveSelf()) {
-        Drug& button = put.Require<Drug>();
-        button.id = id;
-        button.drugTra = &Panel();
-        button.drugjob = drugjob;
+    // A kind with no buttons of its own leaves them, and what they act on, as they were.
+    if (kind == kLifePotion || kind == kEnergyPotion || kind == kDungeonPotion || kind == kPermanentPotion) {
+        put.SetActive(kind == kLifePotion || kind == kEnergyPotion);
+        toSlot.SetActive(kind == kDungeonPotion && zbId > 0);
+        drink.SetActive(kind == kPermanentPotion);
+        if (put.IsActiveSelf()) {
+            Drug& button = put.Require<Drug>();
+            button.id = id;
+            button.drugTra = &Panel();
+            button.drugjob = drugjob;
+        }
+        if (toSlot.IsActiveSelf()) {
+            Dungeons& button = toSlot.Require<Dungeons>();
+            button.num = std::to_string(zbId);
+            button.drug_id = id;
+        }
+        if (drink.IsActiveSelf()) drink.Require<Dungeons>().gameTra = &Object();
     }
-    if (toSlot.IsActiveSelf()) {
-        Dungeons& button = toSlot.Require<Dungeons>();
-        button.num = std::to_string(zbId);
-        button.drug_id = id;
-    }
-    if (drink.IsActiveSelf()) drink.Require<Dungeons>().gameTra = &Object();
     SetText(bottom.Require("Describe"),
             (kind == kDungeonPotion ? "地下城或秘境" : "") + json::Text(drugjob, "describe"));
     SetText(bottom.Require("Name"), json::Text(drugjob, "name"));

@@ -326,8 +326,7 @@ void Equip::KnapsackContent() {
         const std::string describe = artifact ? text::ReplaceAll(json::Text(record, "describe"), "A",
                                                                  FloatText(json::Float(record, "num")))
                                               : json::Text(record, "describe");
-        // The result row carries the fragment's marked name.
-        SetLabel(material.Require("Name"), json::Text(json::Has(eqJob, "name") ? eqJob : record, "name"));
+        SetLabel(material.Require("Name"), json::Text(record, "name"));
         PublicText::In(material.Require("Describe")).text = describe;
     }
 }
@@ -490,10 +489,8 @@ Json Equip::StrRefund(int qhlv) {
     Json refund = Json::object();
     if (qhlv < 0 || tier >= std::ssize(kRefunds)) return refund;
     const int levels = qhlv % kLevelsPerForgingLevel;
-    for (const Refund& row : kRefunds[tier]) {
-        // Nothing to give back is left out, so that a reset at 0 adds no empty entry.
-        if (const int count = row.base + row.perLevel * levels; count > 0) refund[row.id] = count;
-    }
+    // Every row of the tier is written, so a reset at 0 still enters "1" in the bag.
+    for (const Refund& row : kRefunds[tier]) refund[row.id] = row.base + row.perLevel * levels;
     return refund;
 }
 

@@ -77,6 +77,8 @@ public:
     Routine RegisterHero(std::string* problem = nullptr);
     // While a registration or download is in flight, the device's hero must not be replaced.
     bool IsHeroBusy() const { return heroBusy_; }
+    // While a daily use is being counted, an entry pressed again must not count a second one.
+    bool IsCounting() const { return counting_ > 0; }
 
     Ref<GameObject> defPrompt;
     Ref<GameObject> attDefPrompt;
@@ -106,4 +108,5 @@ private:
 
     bool heroBusy_ = false;
     bool rosterAsked_ = false;
+    int counting_ = 0;
 };

@@ -58,7 +58,9 @@ Routine Tool::SaveUserNum(int type) {
     // Taken as the request goes out, like the type: an entry asked for before this reply must not
     // take this one's place.
     const int id = Prefs().GetInt(pref::kAdMysticNum);
+    ++counting_;
     const HttpReply reply = co_await GameServer::CountDailyUse(type);
+    --counting_;
     if (reply.failed) {
         AttNoText("网络连接错误");
         co_return;

@@ -137,6 +137,8 @@ void Dungeons::DungeonList() {
 }
 
 void Dungeons::CountEntry(int adType, int used, int id) {
+    // A second press before the reply would count twice, and its id would take the first one's place.
+    if (Tool::Instance->IsCounting()) return;
     Prefs().SetInt(pref::kAdMysticNum, id);
     if (used >= kFreeEntries) {
         Panel().Require("AdDungeons").SetActive(true);

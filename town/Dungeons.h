@@ -50,7 +50,8 @@ public:
     static GameObject& Panel();
     // The potion slot row: the potion of the slot, or the way to choose one.
     static void ShowSlot(const GameObject& row, const std::string& slot);
-    // Asks the server to count an entry of `adType`, or offers the ad once today's are used.
+    // Asks the server to count an entry of `adType`, or offers the ad once today's are used; nothing
+    // while a count is on its way.
     static void CountEntry(int adType, int used, int id);
 
     // A dungeon or realm id, a potion slot, or a realm section.

@@ -29,7 +29,8 @@ void SecretRealm::OnClick() {
         shown.text = std::to_string(std::max(level - 1, 1));
     } else if (type == kHigher) {
         shown.text = std::to_string(std::min(max_num, level + 1));
-    } else {
+    } else if (!Tool::Instance->IsCounting()) {
+        // Pressed again before the count's reply, the entry keeps the level it was asked with.
         AttRun& run = *AttRun::Instance;
         run.secret_realm_lv = level;
         const int realm = ParseNumber<int>(id).value_or(0);

@@ -462,17 +462,43 @@ TEST_F(MonsterSkillsBolts, ABlastEndsJustAfterItsLifetimeAndABoltOnlyWithItsClip
     blast.Update(0.001f);
     EXPECT_TRUE(blast.Object().IsDestroyed());
 
+    // So does the tenth kind, which no skill makes.
+    EnemyFire& tenth = Arm(47, kLava);
+    tenth.type = 10;
+    tenth.Update(1.2f);
+    EXPECT_FALSE(tenth.Object().IsDestroyed());
+    tenth.Update(0.001f);
+    EXPECT_TRUE(tenth.Object().IsDestroyed());
+
     EnemyFire& bolt = Arm(31);
     const Ref<GameObject> object = &bolt.Object();
     const Vec2 start = bolt.Object().Position();
     Controller().gameType = AttRun::kPaused;
-    Step(60);
+    Step(84);
     EXPECT_FALSE(bolt.Object().IsDestroyed()) << "its lifetime does not end it";
-    EXPECT_GT(bolt.overTime, 0.99f) << "it ages while the battle is paused";
-    EXPECT_LT(bolt.Object().Position().x, start.x - 1.9f) << "and flies";
+    EXPECT_GT(bolt.overTime, 1.39f) << "it ages while the battle is paused";
+    EXPECT_LT(bolt.Object().Position().x, start.x - 2.79f) << "and flies";
     EXPECT_EQ(bolt.Object().Position().y, start.y);
-    Step(31);
+    Step(7);
     EXPECT_FALSE(object) << "its clip has ended it";
+
+    // A bolt whose template has no clip to end it ends with its lifetime.
+    EnemyFire& bare = Arm(31, kLava);
+    ASSERT_EQ(bare.type, Projectile::kPiercingShot);
+    bare.Update(1.2f);
+    EXPECT_FALSE(bare.Object().IsDestroyed());
+    bare.Update(0.001f);
+    EXPECT_TRUE(bare.Object().IsDestroyed());
+}
+
+TEST_F(MonsterSkillsBolts, ABoltFliesAndAgesByBattleSpeed) {
+    EnemyFire& bolt = Arm(31);
+    const Vec2 start = bolt.Object().Position();
+    Controller().quicken = 3;
+    bolt.Update(0.25f);
+    EXPECT_FLOAT_EQ(bolt.overTime, 0.75f);
+    EXPECT_FLOAT_EQ(bolt.Object().Position().x, start.x - bolt.spe * 0.75f);
+    EXPECT_FLOAT_EQ(bolt.Object().Position().y, start.y);
 }
 
 TEST_F(MonsterSkillsBolts, ABoltWhoseMonsterIsGoneStillHitsButReflectsNothing) {

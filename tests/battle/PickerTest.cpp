@@ -167,13 +167,22 @@ TEST_F(BattleSounds, FollowTheEffectsVolumeAlone) {
     AudioAtt::Instance->AudioPay(1);
     EXPECT_TRUE(recorder.effects.empty());
     EXPECT_EQ(Tool::Instance->Object().Require<AudioSource>().Volume(), 1);
+    EXPECT_EQ(AudioAtt::Instance->audioTra->Require<AudioSource>().Volume(), 1)
+        << "muted effects keep their volume";
 
     EnterWith(R"({"arr1":{"type":1,"num":0},"arr2":{"type":0,"num":3}})");
     AudioAtt::Instance->AudioPay(3);
     // Any other number plays the last clip again.
     AudioAtt::Instance->AudioPay(7);
+    AudioAtt::Instance->AudioPay(1);
+    AudioAtt::Instance->AudioPay(6);
+    AudioAtt::Instance->AudioPay(0);
     using Played = std::vector<std::pair<std::string, float>>;
-    EXPECT_EQ(recorder.effects, (Played{{"Audio/clip3", 0.25f}, {"Audio/clip3", 0.25f}}));
+    EXPECT_EQ(recorder.effects, (Played{{"Audio/clip3", 0.25f},
+                                        {"Audio/clip3", 0.25f},
+                                        {"Audio/clip1", 0.25f},
+                                        {"Audio/clip6", 0.25f},
+                                        {"Audio/clip6", 0.25f}}));
     EXPECT_EQ(Tool::Instance->Object().Require<AudioSource>().Volume(), 0);
 }
 
@@ -258,7 +267,8 @@ TEST_F(ClickToMove, ItWalksByFrameTimeEvenWhenPausedOrFaster) {
         ClickAt(Cell(0, 0));
         const Vec2 before = Where();
         Step(6);
-        EXPECT_NEAR((Where() - before).Length(), Yd::kSpeed * 6 / 60, 1e-3f) << gameType << " " << quicken;
+        // Three units a second.
+        EXPECT_NEAR((Where() - before).Length(), 3.f * 6 / 60, 1e-3f) << gameType << " " << quicken;
     }
 }
 

@@ -1,9 +1,11 @@
+#include "battle/AudioAtt.h"
 #include "battle/Buff.h"
 #include "battle/Fire.h"
 #include "battle/Remote.h"
 #include "battle/Skill.h"
 #include "battle/StaticSkill.h"
 #include "platform/anim/Animator.h"
+#include "platform/audio/AudioDevice.h"
 #include "platform/io/Numbers.h"
 #include "services/PrefKeys.h"
 #include "services/PublicText.h"
@@ -137,6 +139,25 @@ TEST_F(Strikes, RegularStrikesFollowTheirColumns) {
     }
 }
 
+TEST_F(Strikes, ASoundPlaysAfterTheHitUnlessTheSkillSoundsFirst) {
+    // What the monster had lost when each sound played.
+    struct Recorder final : AudioDevice {
+        void PlayEffect(const std::string&, float) override { lost.push_back(Lost(*monster)); }
+        void PlayMusic(const std::string&, float) override {}
+        void SetMusicVolume(float) override {}
+        void StopMusic() override {}
+        Enemy* monster = nullptr;
+        std::vector<int64_t> lost;
+    } recorder;
+    recorder.monster = &Monster();
+    AudioAtt::Instance->arrvolume = 1;
+    engine->SetAudio(&recorder);
+    Cast(62, Record(100));
+    Cast(1016, Record(100));
+    engine->SetAudio(nullptr);
+    EXPECT_EQ(recorder.lost, (std::vector<int64_t>{1000, 1000}));
+}
+
 TEST_F(Strikes, FollowUpsLeaveAMonsterTheFirstHitKilled) {
     // Skill 1's second, lightning hit would strike the dead monster again.
     Enemy& monster = Monster();
@@ -167,7 +188,7 @@ TEST_F(Strikes, FollowUpsLeaveAMonsterTheFirstHitKilled) {
     EXPECT_EQ(Player().attAnim->ChildCount(), 2);
 }
 
-TEST_F(Strikes, LifeTapFeedsTheMostHurtSummonAboveAThirdOfLife) {
+TEST_F(Strikes, LifeTapFeedsAHurtSummonAboveAThirdOfLife) {
     User& hero = Player();
     hero.max_life = 1000;
     const auto tap = [&](int64_t life) {
@@ -195,6 +216,14 @@ TEST_F(Strikes, LifeTapFeedsTheMostHurtSummonAboveAThirdOfLife) {
     tap(1000);
     EXPECT_EQ(first.life, 601);
     EXPECT_EQ(second.life, 1);
+
+    // Among hurt summons the first is chosen, however hurt a later one is.
+    first.max_life = second.max_life = 10'000;
+    first.life = 5000;
+    second.life = 2000;
+    tap(1000);
+    EXPECT_EQ(first.life, 5600);
+    EXPECT_EQ(second.life, 2000);
 }
 
 TEST_F(Strikes, HealsShieldsAndEnergy) {

@@ -80,7 +80,7 @@ TEST_F(Crafting, AShortageAtTheLastMaterialSavesNothing) {
     recipe["material"] = Json::parse(R"([{"id": 7, "num": 1}, {"id": 9, "num": 1}, {"id": 11, "num": 5}])");
     Click("Bottom/Alchemy");
     Pick(1);
-    EXPECT_EQ(TextAt("Panels/Sideline/Bottom/Cl"), "宁神花 1/1  石楠草 1/1\r\n雷鸣草 4/5");
+    EXPECT_EQ(TextAt("Panels/Sideline/Bottom/Cl"), "宁神花 1/1石楠草 1/1\r\n雷鸣草 4/5");
     const Json before = HeroSave::Peek();
     Craft();
     EXPECT_EQ(TextAt("AttPrompt/Prompt"), "材料不足");
@@ -268,6 +268,15 @@ TEST_F(PotionBag, APotionGoesOntoItsKindsSlotAndAPermanentOneIsDrunkFromItsRow) 
     EXPECT_FALSE(Action(3));
     Show(3);
     ASSERT_TRUE(Action(3));
+    EXPECT_EQ(At("Panels/DrugKnapsack/Bottom/BtnBot/Btn3").Require<Dungeons>().gameTra.Get(),
+              &At("Panels/DrugKnapsack/Center/#3"));
+
+    // A potion of a kind with no buttons leaves them as the last one set them.
+    At("Panels/DrugKnapsack/Center/#0").Require<Drug>().drugjob["type"] = 9;
+    Show(0);
+    EXPECT_FALSE(Action(1));
+    EXPECT_FALSE(Action(2));
+    EXPECT_TRUE(Action(3));
     EXPECT_EQ(At("Panels/DrugKnapsack/Bottom/BtnBot/Btn3").Require<Dungeons>().gameTra.Get(),
               &At("Panels/DrugKnapsack/Center/#3"));
 }

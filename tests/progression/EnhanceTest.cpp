@@ -58,7 +58,7 @@ TEST_F(Enhance, CostsAndRefundsFollowTheTensOfTheLevel) {
         int qhlv;
         Json refund;
     } cases[] = {
-        {0, Json::object()},
+        {0, {{"1", 0}}},
         {9, {{"1", 45}}},
         {10, {{"1", 50}}},
         {20, {{"1", 100}, {"2", 30}}},
@@ -208,6 +208,12 @@ TEST_F(Enhance, AResetNeedsAThousandGoldKeepsItAndGivesBackPartOfTheCost) {
     EXPECT_EQ(Worn()["1"], Record(10, 3, 0));
     EXPECT_EQ(worn.att - Equipment().att, AttackOf(Record(10, 3, 20)) - AttackOf(Record(10, 3, 0)));
     EXPECT_EQ(Rebuilt(), Equipment());
+
+    // At level 0 nothing comes back, but the entry is made.
+    HeroSave::Change([](Json& user) { user["knapsack"] = Json::object(); });
+    Click(std::string(kTranslate) + "/Reset");
+    EXPECT_EQ(Materials(), (Json{{"1", 0}}));
+    EXPECT_EQ(Worn()["1"], Record(10, 3, 0));
 }
 
 TEST_F(Enhance, BreakthroughRaisesTheLevelUpToTheDeepestAbyss) {

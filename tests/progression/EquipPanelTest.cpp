@@ -238,7 +238,8 @@ TEST_F(EquipPanel, TheResultRowsShowTheirLoot) {
     EXPECT_EQ(TextAt("Panels/GameOver/Knapsack/Describe"), "用于强化和锻造装备");
     Click("Panels/GameOver/Knapsack/Close");
     Click(rows + "2");
-    EXPECT_EQ(TextAt("Panels/GameOver/Knapsack/Name"), "（神器碎片）战神号角");
+    // The table's name, not the row's marked one.
+    EXPECT_EQ(TextAt("Panels/GameOver/Knapsack/Name"), "战神号角");
     EXPECT_EQ(TextAt("Panels/GameOver/Knapsack/Describe"), "攻击提高2%");
     Click("Panels/GameOver/Knapsack/Close");
     Click(rows + "3");

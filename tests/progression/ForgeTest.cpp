@@ -47,7 +47,7 @@ TEST_F(Forging, ARecipeShowsItsCostItsItemAndItsStats) {
     OpenForge(2, {{"1", 7}});
     Click(std::string(kForge) + "/Right/#0");
     EXPECT_TRUE(Shown(std::string(kForge) + "/Bottom"));
-    EXPECT_EQ(TextAt(std::string(kForge) + "/Bottom/Cl"), "铁矿 7/5  银矿 0/3\r\n金矿 0/1");
+    EXPECT_EQ(TextAt(std::string(kForge) + "/Bottom/Cl"), "铁矿 7/5银矿 0/3\r\n金矿 0/1");
     EXPECT_EQ(TextAt(std::string(kForge) + "/Top"),
               Tool::GetColor(1, "粗制护手") + " 类型：" + std::string(Tool::EquipType(1)));
     EXPECT_EQ(TextAt(std::string(kForge) + "/Center/Top"), "攻击+2 ");
@@ -58,7 +58,7 @@ TEST_F(Forging, ARecipeShowsItsCostItsItemAndItsStats) {
     Click(std::string(kForge) + "/Left/#1");
     Click(std::string(kForge) + "/Right/#0");
     EXPECT_EQ(TextAt(std::string(kForge) + "/Center/Top"), "防御+1 生命+10 ");
-    EXPECT_EQ(TextAt(std::string(kForge) + "/Bottom/Cl"), "铁矿 7/1  银矿 0/1\r\n");
+    EXPECT_EQ(TextAt(std::string(kForge) + "/Bottom/Cl"), "铁矿 7/1银矿 0/1\r\n");
 }
 
 TEST_F(Forging, TheItemsLevelComesFromTheFurthestStage) {

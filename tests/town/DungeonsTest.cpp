@@ -76,17 +76,47 @@ TEST_F(DungeonPanel, BeforeTheFirstCountEveryEntryGoesToTheAd) {
 TEST_F(DungeonPanel, TheFifthEntryIsFreeAndTheSixthNeedsTheAd) {
     http->hold = true;
     Click("Bottom/Dungeon");
-    for (const int used : {4, 5}) {
+    for (const int used : {5, 4}) {
         Counters(used, 0);
-        Controller().CloseLoad();
         Click("Panels/DungeonPanel/Tabs/Dungeon");
+        EXPECT_EQ(TextAt("Panels/DungeonPanel/SyNum"), "今日剩余次数:" + std::to_string(5 - used));
         Click(Row("Dungeons", 0));
-        EXPECT_EQ(http->PostsTo(kCount).size(), 1) << used;
+        EXPECT_EQ(http->PostsTo(kCount).size(), used == 4 ? 1 : 0) << used;
         EXPECT_EQ(Shown("Panels/DungeonPanel/AdDungeons"), used == 5);
         EXPECT_EQ(Prefs().GetInt(pref::kAdMysticNum), 1);
     }
     EXPECT_EQ(CountedType(), "4");
-    EXPECT_EQ(TextAt("Panels/DungeonPanel/SyNum"), "今日剩余次数:0");
+}
+
+TEST_F(DungeonPanel, AnEntryPressedAgainBeforeItsCountIsAnsweredIsIgnored) {
+    HeroSave::Change([](Json& user) {
+        user["dungeons_num"] = 7;
+        user["secret_realm"] = {{"1001", 4}};
+    });
+    Realms(2);
+    Counters(0, 0);
+    http->hold = true;
+    Click("Bottom/Dungeon");
+    Click(Row("Dungeons", 0));
+    // The overlay is gone after 5 s, well before the request times out.
+    Run(5.1);
+    ASSERT_FALSE(Shown("TopUi/Load"));
+    Click(Row("Dungeons", 1));
+    EXPECT_EQ(http->PostsTo(kCount).size(), 1);
+    EXPECT_EQ(Prefs().GetInt(pref::kAdMysticNum), 1);
+
+    Click("Panels/DungeonPanel/Tabs/Realm");
+    Click(Row("Dungeons2", 0) + "/Left");
+    Click(Row("Dungeons2", 0) + "/Btn");
+    EXPECT_EQ(http->PostsTo(kCount).size(), 1);
+    EXPECT_EQ(Controller().secret_realm_lv, 0) << "the level waits for no answer";
+
+    // Once the answer is in, even a failed one, entries count again.
+    http->hold = false;
+    Step();
+    Click(Row("Dungeons2", 0) + "/Btn");
+    EXPECT_EQ(http->PostsTo(kCount).size(), 2);
+    EXPECT_EQ(Controller().secret_realm_lv, 4);
 }
 
 TEST_F(DungeonPanel, RealmsComeSixToAPageAndEachOpensWhenTheOneBeforeIsCleared) {
