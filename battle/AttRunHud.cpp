@@ -13,6 +13,8 @@
 #include "services/HeroSave.h"
 #include "services/PrefKeys.h"
 #include "services/PublicText.h"
+#include "services/Purse.h"
+#include "services/SaveKeys.h"
 #include "services/Tool.h"
 #include "town/Task.h"
 
@@ -46,7 +48,7 @@ void ShowBar(const GameObject& bar, int64_t value, int64_t maximum) {
 }  // namespace
 
 void AttRun::TopRefresh() const {
-    PublicText::In(toptra->Require("TopMoney/Money/Num")).text = json::Text(HeroSave::Peek(), "money");
+    PublicText::In(toptra->Require("TopMoney/Money/Num")).text = json::Text(HeroSave::Peek(), save::kMoney);
     PublicText::In(toptra->Require("TopMoney/Masonry/Num")).text =
         std::to_string(Prefs().GetInt(pref::kMasonry));
 }
@@ -137,7 +139,7 @@ void AttRun::AddMoneyOrMasonry(int money, int masonry) {
     if (money != 0) {
         const int bonus = hreo->money_per;
         const int64_t gold = money + (bonus > 0 ? std::max<int64_t>(Percent(money, bonus), 1) : 0);
-        HeroSave::Change([gold](Json& user) { json::Add(user, "money", gold); });
+        HeroSave::Change([gold](Json& user) { Purse::GiveGold(user, gold); });
         TopTextDis("金币+" + std::to_string(gold), Tool::GetColor(1));
     }
     if (masonry != 0) {

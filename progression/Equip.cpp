@@ -13,6 +13,7 @@
 #include "services/AccountSave.h"
 #include "services/HeroSave.h"
 #include "services/PublicText.h"
+#include "services/Purse.h"
 #include "services/Tool.h"
 #include "town/StaticMercenary.h"
 
@@ -200,7 +201,7 @@ void Equip::SellGo() {
             Json view = StaticEquip::View(json::Get(worn, slot));
             if (!view.is_null()) {
                 StaticEquip::AddHeroAttribute(owner, view, kRemove);
-                json::Add(save, "money", StaticEquip::SalePrice(view, json::Int(save, "vip_gk_level")));
+                Purse::GiveGold(save, StaticEquip::SalePrice(view, json::Int(save, "vip_gk_level")));
             }
             worn.erase(slot);
             PutWorn(save, owner, worn);
@@ -214,7 +215,7 @@ void Equip::SellGo() {
             Json bag = BagOf(save);
             const Json view = StaticEquip::View(json::At(bag, detail.eqnum));
             if (!view.is_null())
-                json::Add(save, "money", StaticEquip::SalePrice(view, json::Int(save, "vip_gk_level")));
+                Purse::GiveGold(save, StaticEquip::SalePrice(view, json::Int(save, "vip_gk_level")));
             if (detail.eqnum >= 0 && detail.eqnum < std::ssize(bag)) bag.erase(bag.begin() + detail.eqnum);
             save["knapsack_equips"] = std::move(bag);
         });
@@ -590,7 +591,9 @@ void Equip::ResetStrengthen() {
     if (!equip_hero) return;
     Equip& detail = *equip_hero;
     const Json& user = HeroSave::Peek();
-    if (json::Long(user, "money") < kResetMoney) return Tool::Instance->AttNoText("重置需要1000金币");
+    // A gate only: the reset takes no gold.
+    const std::string shortText = "重置需要" + std::to_string(kResetMoney) + "金币";
+    if (!Purse::AffordGold(user, kResetMoney, Purse::Scene::kLevel, shortText)) return;
     const Json* record = detail.RecordIn(user);
     if (!record) return;
     const Json refund = StrRefund(json::Int(*record, "qhlv"));

@@ -10,8 +10,8 @@
 #include "platform/ui/Image.h"
 #include "progression/SkillText.h"
 #include "services/AccountSave.h"
-#include "services/PrefKeys.h"
 #include "services/PublicText.h"
+#include "services/Purse.h"
 #include "services/Tool.h"
 
 REGISTER_COMPONENT(PublicSkill);
@@ -29,10 +29,6 @@ const Json& SkillRecord(std::string_view id) {
 }
 const Json& Talents() {
     return json::Get(Tool::Instance->talentJob, "talent");
-}
-
-int64_t Diamonds() {
-    return Prefs().GetInt(pref::kMasonry);
 }
 
 }  // namespace
@@ -129,8 +125,7 @@ void PublicSkill::UpSkill() {
     const Json& sk = SkillRecord(id);
     if (!sk.is_object()) return;
     const int64_t price = json::Long(sk, "masonry");
-    if (Diamonds() < price) return Tool::Instance->NoText("砖石不足");
-    Tool::SaveKeyDec(pref::kMasonry, ClampToInt32(price));
+    if (!Purse::SpendDiamonds(price, Purse::Scene::kHome)) return;
     int level = 0;
     AccountSave::Change(
         [&](Json& account) { level = ClampToInt32(json::Add(account["public_skill"], id, 1)); });
@@ -194,12 +189,12 @@ void PublicSkill::UpTalent() {
     if (!talentJob.is_object()) return;
     const std::string id = std::to_string(pagenum);
     const int64_t price = json::Long(talentJob, "masonry");
-    if (Diamonds() < price) return Tool::Instance->NoText("砖石不足");
+    if (!Purse::AffordDiamonds(price, Purse::Scene::kHome)) return;
     const Json account = AccountSave::Read();
     if (json::Long(json::Get(account, "public_talent"), id) >= json::Long(talentJob, "max_lv")) {
         return Tool::Instance->NoText("等级已满");
     }
-    Tool::SaveKeyDec(pref::kMasonry, ClampToInt32(price));
+    Purse::TakeDiamonds(price);
     int level = 0;
     AccountSave::Change(
         [&](Json& changed) { level = ClampToInt32(json::Add(changed["public_talent"], id, 1)); });

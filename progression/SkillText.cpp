@@ -10,8 +10,8 @@
 #include "platform/ui/Image.h"
 #include "progression/AutoCastFlags.h"
 #include "services/HeroSave.h"
-#include "services/PrefKeys.h"
 #include "services/PublicText.h"
+#include "services/Purse.h"
 #include "services/Tool.h"
 #include "town/StaticMercenary.h"
 
@@ -211,9 +211,7 @@ void SkillText::LevelUpWithDiamonds(SkillText& row) {
     }
     if (row.level >= json::Int(sk, "max_lv")) return Tool::Instance->AttNoText("技能已满");
     const int64_t price = SaturatedProduct(missing, kDiamondsPerStone);
-    if (Prefs().GetInt(pref::kMasonry) < price) return Tool::Instance->AttNoText("砖石不足");
-
-    Tool::SaveKeyDec(pref::kMasonry, ClampToInt32(price));
+    if (!Purse::SpendDiamonds(price, Purse::Scene::kLevel)) return;
     HeroSave::Change([&](Json& user) {
         user["knapsack"][kStone] = 0;
         json::Add(user["skill"], row.id, 1);

@@ -14,6 +14,7 @@
 #include "services/HeroSave.h"
 #include "services/PrefKeys.h"
 #include "services/PublicText.h"
+#include "services/Purse.h"
 #include "services/Tool.h"
 #include "town/StaticMercenary.h"
 #include "town/StaticTask.h"
@@ -183,7 +184,7 @@ void UserPanel::OneSell() {
             earned = SaturatedSum(earned, StaticEquip::SalePrice(priced, vipLevel));
         }
         bag = std::move(kept);
-        json::Add(save, "money", earned);
+        Purse::GiveGold(save, earned);
     });
     AttRun& run = *AttRun::Instance;
     StaticEquip::Getknapsack(Panel().Require("Knapsacks"), 1, 1, nullptr);

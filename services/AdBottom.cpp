@@ -11,6 +11,7 @@
 #include "services/HeroSave.h"
 #include "services/PrefKeys.h"
 #include "services/PublicText.h"
+#include "services/Purse.h"
 #include "services/Tool.h"
 
 REGISTER_COMPONENT(AdBottom);
@@ -102,10 +103,10 @@ void AdBottom::VideoStarted() {
 }
 
 void AdBottom::GetMoney() {
-    if (Prefs().GetInt(pref::kMasonry) < kExchangeDiamonds) return Tool::Instance->AttNoText("砖石不足");
+    if (!Purse::AffordDiamonds(kExchangeDiamonds, Purse::Scene::kLevel)) return;
     // Gold first: whatever stops the exchange halfway must not take the diamonds for nothing.
-    HeroSave::Change([](Json& user) { json::Add(user, "money", kExchangeGold); });
-    Tool::SaveKeyDec(pref::kMasonry, kExchangeDiamonds);
+    HeroSave::Change([](Json& user) { Purse::GiveGold(user, kExchangeGold); });
+    Purse::TakeDiamonds(kExchangeDiamonds);
     AttRun::Instance->TopRefresh();
 }
 

@@ -8,6 +8,7 @@
 #include "services/GameServer.h"
 #include "services/HeroSave.h"
 #include "services/PrefKeys.h"
+#include "services/Purse.h"
 #include "services/Tool.h"
 
 namespace {
@@ -23,7 +24,7 @@ void PayStone(int) {
 }
 
 void PayGold(int) {
-    HeroSave::Change([](Json& user) { json::Add(user, "money", AdType::kGoldPaid); });
+    HeroSave::Change([](Json& user) { Purse::GiveGold(user, AdType::kGoldPaid); });
 }
 
 // The next frame starts the dungeon or realm.

@@ -1,6 +1,7 @@
 #include "battle/AttRun.h"
 #include "services/HeroSave.h"
 #include "services/PublicText.h"
+#include "services/Purse.h"
 #include "services/Tool.h"
 #include "town/Box.h"
 #include "town/DayExp.h"
@@ -27,7 +28,8 @@ GameObject& Dialog() {
 }  // namespace
 
 void Box::BlindBox() {
-    if (json::Long(HeroSave::Peek(), "money") < kBlindBoxPrice) return Tool::Instance->AttNoText("金币不足3000");
+    const std::string shortText = Purse::kNoGold + std::to_string(kBlindBoxPrice);
+    if (!Purse::AffordGold(HeroSave::Peek(), kBlindBoxPrice, Purse::Scene::kLevel, shortText)) return;
     const int roll = Tool::GetRandom(1, 1001);
     GetBox(roll <= kBestTierRoll ? "3" : roll <= kSecondTierRoll ? "2" : "1");
 }
@@ -54,7 +56,7 @@ void Box::GetBox(const std::string& tier) {
     } else {
         StaticTask::GetEquip(user, json::ToInt(prize));
     }
-    json::Add(user, "money", -kBlindBoxPrice);
+    Purse::TakeGold(user, kBlindBoxPrice);
     HeroSave::Write(std::move(user));
     AttRun::Instance->TopRefresh();
 }

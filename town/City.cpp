@@ -8,6 +8,7 @@
 #include "services/AccountSave.h"
 #include "services/HeroSave.h"
 #include "services/PublicText.h"
+#include "services/Purse.h"
 #include "services/Tool.h"
 #include "town/CityRun.h"
 #include "town/DayExp.h"
@@ -181,8 +182,7 @@ void City::Learn() const {
     const int lv = json::Int(profession, "lv");
     if (HeroSave::Strength(user) < json::Long(pay, "num")) return Tool::Instance->AttNoText("强化等级不足");
     if (json::Int(pay, "id") - lv >= 2) return Tool::Instance->AttNoText("请先学习上级技能");
-    if (json::Long(user, "money") < json::Long(pay, "money")) return Tool::Instance->AttNoText("金币不足");
-    json::Add(user, "money", -json::Long(pay, "money"));
+    if (!Purse::SpendGold(user, json::Long(pay, "money"), Purse::Scene::kLevel)) return;
     profession["lv"] = lv + 1;
     if (lv + 1 >= kMasterLevel) {
         AccountSave::Change([this](Json& account) { account["achieve"][std::to_string(num + kAchievementOffset)] = 1; });
@@ -232,16 +232,13 @@ void City::Buy() const {
     if (!json::Has(pay, "id")) return;
     const int64_t price = Price(pay);
     const bool gold = json::Int(pay, "pay_type") == kPaidInGold;
-    if (gold && json::Long(HeroSave::Peek(), "money") < price) return Tool::Instance->AttNoText("金币不足");
-    if (!gold) {
-        if (Prefs().GetInt(pref::kMasonry) < price) return Tool::Instance->AttNoText("砖石不足");
-        // Taken before the item is given, so that nothing is ever had for free.
-        Tool::SaveKeyDec(pref::kMasonry, static_cast<int>(price));
-    }
+    if (gold && !Purse::AffordGold(HeroSave::Peek(), price, Purse::Scene::kLevel)) return;
+    // Diamonds are taken before the item is given, so that nothing is ever had for free.
+    if (!gold && !Purse::SpendDiamonds(price, Purse::Scene::kLevel)) return;
     const std::string id = json::Text(pay, "id");
     int64_t count = 0;
     HeroSave::Change([&](Json& user) {
-        if (gold) json::Add(user, "money", -price);
+        if (gold) Purse::TakeGold(user, price);
         count = json::Add(user["knapsack"], id, 1);
     });
     SetText(Town().shop->Require("Bottom/UserNum"), "拥有:" + std::to_string(count));
@@ -281,8 +278,7 @@ void City::TeacherTask() const {
 void City::CompleteTask() const {
     Json user = HeroSave::Read();
     if (json::Has(pay, "money")) {
-        if (json::Long(user, "money") < json::Long(pay, "money")) return Tool::Instance->AttNoText("金币不足");
-        json::Add(user, "money", -json::Long(pay, "money"));
+        if (!Purse::SpendGold(user, json::Long(pay, "money"), Purse::Scene::kLevel)) return;
     }
     Json& bag = user["knapsack"];
     for (const Json& material : json::Get(pay, "material")) {

@@ -12,6 +12,7 @@
 #include "services/GameServer.h"
 #include "services/HeroSave.h"
 #include "services/PublicText.h"
+#include "services/Purse.h"
 #include "town/StaticDimension.h"
 #include "town/UpLevel.h"
 
@@ -34,7 +35,7 @@ std::string PayTown(Json& user, int64_t periods, std::string text) {
         const int base = ClampToInt32(periods * json::Long(row, "lvnum") / 2);
         switch (building) {
             case UpLevel::kMainCity:
-                json::Add(user, "money", base);
+                Purse::GiveGold(user, base);
                 text += std::to_string(base) + "金币 ";
                 break;
             case UpLevel::kHerbGarden: {

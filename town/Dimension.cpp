@@ -13,6 +13,7 @@
 #include "services/AccountSave.h"
 #include "services/HeroSave.h"
 #include "services/PublicText.h"
+#include "services/Purse.h"
 #include "services/Tool.h"
 #include "town/StaticDimension.h"
 
@@ -53,8 +54,7 @@ void Dimension::OnClick() {
 
 void Dimension::StuntCount() {
     Json user = HeroSave::Read();
-    if (json::Long(user, "money") < kStuntPrice) return Tool::Instance->AttNoText("金币不足");
-    json::Add(user, "money", -kStuntPrice);
+    if (!Purse::SpendGold(user, kStuntPrice, Purse::Scene::kLevel)) return;
     // A save without a stunt gets one.
     if (!user["stunt"].is_array() || user["stunt"].empty()) user["stunt"] = Json::array({""});
     user["stunt"][0] = id;
@@ -67,12 +67,12 @@ void Dimension::PaySkill() {
     const int64_t slots = kCareerSlots + json::Long(json::Get(account, "public_talent"), kSlotTalent);
     const Json& held = json::Get(user, "career_skill");
     if (held.is_object() && std::ssize(held) >= slots) return MyCareerList();
-    if (json::Long(user, "money") < kOfferPrice) return Tool::Instance->AttNoText("金币不足");
+    if (!Purse::AffordGold(user, kOfferPrice, Purse::Scene::kLevel)) return;
     if (json::Has(json::Get(user, "skill"), id)) return Tool::Instance->AttNoText("技能已学习");
 
     if (!user["career_skill"].is_object()) user["career_skill"] = Json::object();
     user["career_skill"][id] = 1;
-    json::Add(user, "money", -kOfferPrice);
+    Purse::TakeGold(user, kOfferPrice);
     StaticSkill::SaveSkill(SkillRecord(id), 1, 1);
     if (user["day_skill"].is_object()) user["day_skill"].erase(id);
     HeroSave::Write(std::move(user));
@@ -84,8 +84,7 @@ void Dimension::PaySkill() {
 void Dimension::RefreshCareer() {
     Json user = HeroSave::Read();
     const int64_t price = json::Long(user, "day_ref");
-    if (json::Long(user, "money") < price) return Tool::Instance->AttNoText("金币不足");
-    json::Add(user, "money", -price);
+    if (!Purse::SpendGold(user, price, Purse::Scene::kLevel)) return;
     StaticDimension::Career(user);
     user["day_ref"] = std::min(price + kRedrawStep, kHighestRedraw);
     HeroSave::Write(std::move(user));

@@ -105,7 +105,7 @@ GameObject& Dungeons::Panel() {
 void Dungeons::DungeonList() {
     const Json& user = HeroSave::Peek();
     // Refused before the pause, so that the battle goes on.
-    if (HeroSave::Strength(user) < kDungeonStrength) return Tool::Instance->AttNoText("强化等级150级后开启");
+    if (HeroSave::Strength(user) < kDungeonStrength) return Tool::Instance->AttNoText("强化等级" + std::to_string(kDungeonStrength) + "级后开启");
     AttRun& run = *AttRun::Instance;
     run.gameType = AttRun::kPaused;
     GameObject& panel = Panel();

@@ -10,6 +10,7 @@
 #include "platform/ui/Image.h"
 #include "services/HeroSave.h"
 #include "services/PublicText.h"
+#include "services/Purse.h"
 #include "services/Tool.h"
 #include "town/StaticMercenary.h"
 
@@ -212,14 +213,14 @@ void Mercenary::Learn() {
     if (!record.is_object()) return;
     const int lv = json::Int(json::Get(record, "skill"), skill);
     const int64_t price = json::Long(sk, "money");
-    if (json::Long(save, "money") < price) return Tool::Instance->AttNoText("金币不足");
+    if (!Purse::AffordGold(save, price, Purse::Scene::kLevel)) return;
     if (lv >= json::Int(sk, "max_lv")) return Tool::Instance->AttNoText("技能等级已满");
     // A button left from before can name a skill that is still locked.
     if (!CanLearn(*StaticMercenary::Row(Key()), record, sk, skill, lv))
         return Log::Info("the mercenary skill " + skill + " is still locked");
     const int level = lv + 1;
     HeroSave::Change([&](Json& user) {
-        json::Add(user, "money", -price);
+        Purse::TakeGold(user, price);
         user["mer"][Key()]["skill"][skill] = level;
     });
 

@@ -11,6 +11,7 @@
 #include "progression/StaticEquip.h"
 #include "services/HeroSave.h"
 #include "services/PlotText.h"
+#include "services/Purse.h"
 #include "services/Tool.h"
 
 namespace {
@@ -50,9 +51,9 @@ void TakeGoods(Json& user, const Json& goods) {
     for (const auto& [good, count] : goods.items()) {
         const int64_t amount = json::ToLong(count);
         if (good == kGold) {
-            json::Add(user, kGold, -amount);
+            Purse::TakeGold(user, amount);
         } else if (good == kDiamonds) {
-            Tool::SaveKeyDec(pref::kMasonry, static_cast<int>(amount));
+            Purse::TakeDiamonds(amount);
         } else {
             json::Add(user["knapsack"], good, -amount);
         }
@@ -126,8 +127,8 @@ bool StaticTask::HasGoods(const Json& user, const Json& goods) {
 }
 
 int64_t StaticTask::Held(const Json& user, std::string_view good) {
-    if (good == kGold) return json::Long(user, kGold);
-    if (good == kDiamonds) return Prefs().GetInt(pref::kMasonry);
+    if (good == kGold) return Purse::Gold(user);
+    if (good == kDiamonds) return Purse::Diamonds();
     return json::Long(json::Get(user, "knapsack"), good);
 }
 
@@ -161,7 +162,7 @@ void StaticTask::OverTask(int task_id, int lnid) {
     RemoveQuest(user, task_id);
     if (!user["old_task"].is_array()) user["old_task"] = Json::array();
     user["old_task"].push_back(task_id);
-    if (json::Has(q, "money")) json::Add(user, "money", json::Long(q, "money"));
+    if (json::Has(q, kGold)) Purse::GiveGold(user, json::Long(q, kGold));
 
     if (const Json& branches = json::Get(q, "reward_branch"); branches.is_object()) {
         for (const auto& [career, branch] : branches.items()) {

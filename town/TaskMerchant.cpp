@@ -7,6 +7,7 @@
 #include "services/AccountSave.h"
 #include "services/HeroSave.h"
 #include "services/PublicText.h"
+#include "services/Purse.h"
 #include "services/Tool.h"
 #include "town/DayExp.h"
 #include "town/StaticMercenary.h"
@@ -264,13 +265,12 @@ void Task::ShopPay() const {
     int64_t gold = 0;
     if (json::Int(offer, "pay_type") == kPaidInGold) {
         gold = StaticTask::ShopPrice(money);
-        if (json::Long(HeroSave::Peek(), "money") < gold) return Tool::Instance->AttNoText("金币不足");
-    } else {
-        if (Prefs().GetInt(pref::kMasonry) < money) return Tool::Instance->AttNoText("砖石不足");
-        Tool::SaveKeyDec(pref::kMasonry, static_cast<int>(money));
+        if (!Purse::AffordGold(HeroSave::Peek(), gold, Purse::Scene::kLevel)) return;
+    } else if (!Purse::SpendDiamonds(money, Purse::Scene::kLevel)) {
+        return;
     }
     HeroSave::Change([gold, &offer](Json& user) {
-        json::Add(user, "money", -gold);
+        Purse::TakeGold(user, gold);
         json::Add(user["knapsack"], json::Text(offer, "id"), 1);
     });
     stock.text = std::to_string(left - 1);

@@ -6,6 +6,7 @@
 #include "services/HeroSave.h"
 #include "services/PlotText.h"
 #include "services/PublicText.h"
+#include "services/Purse.h"
 #include "services/Tool.h"
 #include "town/Box.h"
 #include "town/CityRun.h"
@@ -197,11 +198,7 @@ void TaskRole::Church(Json& user) const {
         role.num = kDonate;
         SetText(accept, "捐助");
     } else {
-        if (json::Long(user, "money") < donation) {
-            StaticTask::CloseTask(dialog);
-            return Tool::Instance->AttNoText("金币不足");
-        }
-        json::Add(user, "money", -donation);
+        if (!Purse::SpendGold(user, donation, Purse::Scene::kLevel)) return StaticTask::CloseTask(dialog);
         user["role"][kChurchKey] = made + 1;
         if (made + 1 < static_cast<int>(std::size(kDonations))) {
             StaticTask::Say(dialog, "非常感谢您的捐助");

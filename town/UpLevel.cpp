@@ -8,6 +8,7 @@
 #include "platform/core/Fields.h"
 #include "services/HeroSave.h"
 #include "services/PublicText.h"
+#include "services/Purse.h"
 #include "services/Tool.h"
 #include "town/CityRun.h"
 #include "town/DayExp.h"
@@ -198,7 +199,7 @@ bool UpLevel::SaveCity(Json& user, int type) {
         return false;
     };
     if (row.empty()) return false;
-    if (json::Long(user, "money") < json::Long(row, "money")) return refuse("金币不足");
+    if (!Purse::AffordGold(user, json::Long(row, "money"), Purse::Scene::kLevel)) return false;
     const Json& bag = json::Get(user, "knapsack");
     for (const Material& material : kMaterials) {
         if (!json::Has(bag, material.id) || json::Long(bag, material.id) < json::Long(row, material.cost)) {
@@ -212,7 +213,7 @@ bool UpLevel::SaveCity(Json& user, int type) {
         }
     }
 
-    json::Add(user, "money", -json::Long(row, "money"));
+    Purse::TakeGold(user, json::Long(row, "money"));
     for (const Material& material : kMaterials) json::Add(user["knapsack"], material.id, -json::Long(row, material.cost));
     json::Add(user["city"], std::to_string(type), 1);
     HeroSave::Write(user);
