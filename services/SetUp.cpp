@@ -11,6 +11,7 @@
 #include "platform/ui/InputField.h"
 #include "progression/StaticEquip.h"
 #include "services/AccountSave.h"
+#include "services/DateText.h"
 #include "services/GameServer.h"
 #include "services/PrefKeys.h"
 #include "services/PublicText.h"
@@ -45,12 +46,6 @@ void ShowSwitch(int num, const VolumeSetting& setting) {
 
 void Prompt(std::string text) {
     Tool::Instance->NoText(std::move(text));
-}
-
-// The local date as "to_day" keeps it: 2024-3-5.
-std::string Today() {
-    const Date date = Engine::Current().Clock().LocalDate();
-    return std::to_string(date.year) + "-" + std::to_string(date.month) + "-" + std::to_string(date.day);
 }
 
 // What a redeem code's grant came to. Only a grant carried out as the server meant it may rename
@@ -185,7 +180,8 @@ void SetUp::ChangeSetting(Edit&& edit) const {
 }
 
 Routine SetUp::SignIn() {
-    const std::string today = Today();
+    // The local date as "to_day" keeps it: 2024-3-5.
+    const std::string today = LocalDateText();
     if (Prefs().GetString(pref::kToDay) == today) co_return Prompt("今日已签到");
     const HttpReply reply = co_await GameServer::SignIn();
     if (reply.failed) co_return Prompt("连接异常");

@@ -17,6 +17,8 @@ import time
 import unittest
 from pathlib import Path
 
+import fixed_clock
+
 BIN = Path(os.environ["GAME_BIN"])
 SCRIPTS = Path(__file__).resolve().parents[2] / "tools" / "scripts"
 KILLS = int(os.environ.get("CRASH_KILLS", "30"))
@@ -35,7 +37,7 @@ class Crashes(unittest.TestCase):
         self.data.mkdir()
         server = subprocess.Popen(
             [BIN / "game-server", "--listen", "127.0.0.1:0", "--db", self.home / "server.sqlite"],
-            stdout=subprocess.PIPE, text=True,
+            stdout=subprocess.PIPE, text=True, env=fixed_clock.environment(),
         )
         self.addCleanup(server.stdout.close)
         self.addCleanup(server.wait)
@@ -45,7 +47,7 @@ class Crashes(unittest.TestCase):
     def start(self, *options):
         game = subprocess.Popen(
             [BIN / "game", "--headless", "--data-dir", self.data, "--server", self.server, *options],
-            stdout=subprocess.DEVNULL, stderr=subprocess.PIPE, text=True,
+            stdout=subprocess.DEVNULL, stderr=subprocess.PIPE, text=True, env=fixed_clock.environment(),
         )
         self.addCleanup(game.stderr.close)
         return game

@@ -1,7 +1,6 @@
 """Runs the built programs as a player would. GAME_BIN names the folder they are in."""
 
 import contextlib
-import datetime
 import fcntl
 import json
 import os
@@ -13,6 +12,9 @@ import tempfile
 import time
 import unittest
 from pathlib import Path
+
+import fixed_clock
+from fixed_clock import MOMENT, TWO_DIGIT_MOMENT
 
 BIN = Path(os.environ["GAME_BIN"])
 ROOT = Path(__file__).resolve().parents[2]
@@ -44,7 +46,7 @@ class Programs(unittest.TestCase):
         return result.stdout + result.stderr
 
     def environment(self, **changes):
-        return {**os.environ, "XDG_DATA_HOME": str(self.home), **changes}
+        return fixed_clock.environment(XDG_DATA_HOME=str(self.home), **changes)
 
     def on_a_display(self):
         """The environment of a game with a display of its own. The system's graphics libraries
@@ -106,7 +108,7 @@ class Programs(unittest.TestCase):
     def test_a_new_player_creates_a_hero_that_fights_on_and_is_autosaved(self):
         picture = self.home / "end.png"
         summary = self.play("--script", TOOLS / "scripts/new-hero.txt", "--screenshot", picture)
-        self.assertRegex(summary, r"480 frames, .* ending in scene Level")
+        self.assertRegex(summary, r"540 frames, .* ending in scene Level")
         self.assertEqual(picture.read_bytes()[:4], b"\x89PNG")
         self.assertEqual([hero["money"] for hero in self.server_heroes()], [0])
 
@@ -130,9 +132,8 @@ class Programs(unittest.TestCase):
 
     def test_a_field_event_costs_stamina_and_pays_what_it_says(self):
         self.play("--script", TOOLS / "scripts/new-hero.txt")
-        # With seed 1 the first field event is a gathering one. A change in what the battle draws from
-        # the random source may make it a rift or the merchant: then pick the seed anew.
-        self.play("--scene", "Level", "--seconds", "300", "--script", TOOLS / "scripts/field-event.txt")
+        # By the time the script looks, the column of events holds some gathering one, whatever the draws.
+        self.play("--scene", "Level", "--seconds", "1810", "--script", TOOLS / "scripts/field-event.txt")
         hero = self.device_hero()
         self.assertEqual(hero["stamina"], 90)
         # The least that each gathering event of the first region pays.
@@ -157,8 +158,9 @@ class Programs(unittest.TestCase):
         with contextlib.closing(sqlite3.connect(self.data / "prefs.sqlite")) as database, database:
             database.execute("UPDATE prefs SET value = json_set(value, '$.money', 10000) WHERE key = 'user'")
         hero = self.device_hero()
-        summary = self.play("--scene", "Level", "--seconds", "60", "--script", TOOLS / "scripts/town.txt")
-        self.assertRegex(summary, r"3600 frames, .* ending in scene Level")
+        # It ends soon after the town is left, before any kill has paid.
+        summary = self.play("--scene", "Level", "--script", TOOLS / "scripts/town.txt")
+        self.assertRegex(summary, r"1680 frames, .* ending in scene Level")
         after = self.device_hero()
         # The first herb of the alchemist's shop, bought once by holding its button a little longer than one repeat.
         herb = str(EQUIP["10001"]["1"]["1"][0])
@@ -167,10 +169,10 @@ class Programs(unittest.TestCase):
         # The blind box's bundle or item.
         bundle = any(count > 0 for item, count in gained.items() if item != herb) or gained[herb] > 1
         self.assertTrue(bundle or len(after["knapsack_equips"]) > len(hero["knapsack_equips"]), after["knapsack"])
-        # Kills before and after the visit pay a little gold, never as much as a second herb would cost.
+        # The hold bought one herb, not two.
         spent = 3000 + EQUIP["20000"][herb]["money"]
         self.assertGreaterEqual(after["money"], hero["money"] - spent)
-        self.assertLess(after["money"], hero["money"] - spent + 10)
+        self.assertLess(after["money"], hero["money"] - spent + EQUIP["20000"][herb]["money"])
 
     def test_a_skill_button_casts_on_a_click(self):
         self.play("--script", TOOLS / "scripts/new-hero.txt")
@@ -214,7 +216,7 @@ class Programs(unittest.TestCase):
                   "--screenshot", picture)
         self.assertEqual(picture.read_bytes()[:4], b"\x89PNG")
         after = self.device_hero()
-        self.assertEqual(after["qh_day"], datetime.datetime.now(datetime.timezone.utc).strftime("%Y-%m-%d"))
+        self.assertEqual(after["qh_day"], time.strftime("%Y-%m-%d", time.gmtime(MOMENT)))
         self.assertEqual(len(after["day_skill"]), 3)
         self.assertEqual(after["day_ref"], 0)
         self.assertEqual(after["knapsack"].get("6", 0), hero["knapsack"].get("6", 0) + 1)
@@ -410,9 +412,10 @@ class Programs(unittest.TestCase):
             subprocess.run([BIN / "game-server", "add-code", f"PLAY{grant}", grant, "--db", self.data / "server.sqlite"],
                            check=True, capture_output=True)
         self.play("--script", TOOLS / "scripts/play-through.txt")
-        today = datetime.date.today()
+        # The sign-in's date is the device's local one, in whatever zone this runs.
+        today = time.localtime(MOMENT)
         self.assertEqual(self.query("prefs.sqlite", "SELECT value FROM prefs WHERE key = 'to_day'"),
-                         [f"{today.year}-{today.month}-{today.day}"])
+                         [f"{today.tm_year}-{today.tm_mon}-{today.tm_mday}"])
         (uploaded_account,) = [json.loads(save) for save in self.query("server.sqlite", "SELECT save FROM accounts")]
         (uploaded_hero,) = self.server_heroes()
         for account, hero in ((self.account(), self.device_hero()), (uploaded_account, uploaded_hero)):
@@ -511,23 +514,29 @@ class Programs(unittest.TestCase):
         self.assertEqual((self.data / "prefs.sqlite").read_bytes(), save)
 
     def test_the_readme_examples_work_on_a_fresh_folder_and_write_where_it_says(self):
+        # On a day whose first settlement opens the gains panel, and on one where it does not.
+        for moment in (MOMENT, TWO_DIGIT_MOMENT):
+            with self.subTest(moment=moment):
+                self.readme_examples_play(moment)
+
+    def readme_examples_play(self, moment):
+        home = Path(self.enterContext(tempfile.TemporaryDirectory()))
         before = set(ROOT.iterdir())
         # As the README says, but without building first.
         make = r'make() { [[ $1 == play ]] && "$TOOLS/play.sh" "$GAME_BIN" ${2#ARGS=}; }' + "\n"
         result = subprocess.run(
             ["bash", "-euc", make + readme_examples()], cwd=ROOT, capture_output=True, text=True, timeout=300,
-            env={**os.environ, "TMPDIR": str(self.home), "TOOLS": str(TOOLS)},
+            env=fixed_clock.environment(moment, TMPDIR=str(home), TOOLS=str(TOOLS)),
         )
         self.assertEqual(result.returncode, 0, result.stderr)
         self.assertNotIn("error", result.stderr)
         self.assertEqual(set(ROOT.iterdir()), before)
-        (fresh,) = self.home.iterdir()
+        (fresh,) = home.iterdir()
         self.assertEqual((fresh / "shot.png").read_bytes()[:4], b"\x89PNG")
         self.data = fresh / "idle-rpg"
         hero = self.device_hero()
         self.assertIn("mer", hero)
         self.assertGreater(hero["barrier_num"], 5)
-
 
 if __name__ == "__main__":
     unittest.main()

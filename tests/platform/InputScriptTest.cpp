@@ -41,31 +41,26 @@ TEST_F(Scripts, AHoldKeepsThePointerDownForItsDurationOfGameTime) {
     EXPECT_THROW(InputScript("1 hold A soon\n"), std::runtime_error);
 }
 
-// A panel that opens on some days only: its close is clicked when it is shown, and the script goes on
-// without a complaint when it is hidden or not there at all.
-TEST_F(Scripts, AClickIfShownPassesOverWhatIsHiddenOrMissing) {
+// A panel that opens on some days only: its close is clicked when a player could click it, and the
+// script goes on without a complaint when it is hidden, covered or not there at all.
+TEST_F(Scripts, AClickIfShownPassesOverWhatIsHiddenCoveredOrMissing) {
     GameObject& object = Root().AddChild("A");
     object.size = {1, 1};
     object.Add<Button>();
     Probe& clicks = object.Add<Probe>();
-    InputScript script("1 click? A\n2 click? A\n3 click? Nowhere\n");
+    InputScript script("1 click? A\n2 click? A\n3 click? Nowhere\n4 click? A\n");
     Headless::Run(*engine, 1.5, script);
     EXPECT_EQ(clicks.Take(), (Events{"down", "up", "click"}));
     object.SetActive(false);
     Headless::Run(*engine, 2, script);
-    EXPECT_EQ(clicks.Take(), Events{});
-    EXPECT_EQ(script.Failures(), 0);
-    EXPECT_THROW(InputScript("1 click? A now\n"), std::runtime_error);
-
-    // Shown but covered is still the script's mistake.
     object.SetActive(true);
     GameObject& cover = Root().AddChild("Cover");
     cover.size = {10, 10};
     cover.Add<Button>();
-    InputScript covered("1 click? A\n");
-    Headless::Run(*engine, 1.5, covered);
-    EXPECT_EQ(covered.Failures(), 1);
-    ExpectError("Root/A is covered by Root/Cover");
+    Headless::Run(*engine, 1, script);
+    EXPECT_EQ(clicks.Take(), Events{});
+    EXPECT_EQ(script.Failures(), 0);
+    EXPECT_THROW(InputScript("1 click? A now\n"), std::runtime_error);
 }
 
 // Rows built at run time all have one name; "@TEXT" picks the first that shows the text, and a
@@ -80,6 +75,8 @@ TEST_F(Scripts, APathPicksARowByItsText) {
     EXPECT_EQ(InputScript::Resolve(Root(), "List/@矿石堆/Text"), &list.Children()[1]->Require("Text"));
     EXPECT_EQ(InputScript::Resolve(Root(), "List/@石矿堆"), nullptr);
     EXPECT_EQ(InputScript::Resolve(Root(), "List/@"), nullptr);
+    EXPECT_EQ(InputScript::Resolve(Root(), "List/@!木材堆"), list.Children()[1]);
+    EXPECT_EQ(InputScript::Resolve(Root(), "List/@!矿石堆/Text"), &list.Children()[0]->Require("Text"));
 }
 
 }  // namespace

@@ -94,6 +94,33 @@ TEST_F(Settings, TheSignInPaysOnceADayByVipTierAndAsksNothingTwiceOnOneDate) {
     EXPECT_EQ(Prefs().GetString(pref::kToDay), "2024-3-9");
 }
 
+// Far east of UTC the device's date runs a day ahead of the server's for part of each day: the
+// device keeps its own date for the sign-in, and the server counts UTC days.
+TEST_F(Settings, TheSignInKeepsTheLocalDateWhileTheServerCountsUtcDays) {
+    constexpr int64_t kEvening = kNoonOfMarch5 + 11 * 3600;  // 23:00 UTC, 13:00 next day at UTC+14
+    constexpr int32_t kFarEast = 14 * 3600;
+    LocalServer server;
+    StartAsGuest(server);
+    const auto at = [&](int64_t time) {
+        engine->Clock().Set(time);
+        engine->Clock().SetZone(kFarEast);
+        server.SetTime(std::chrono::sys_seconds(std::chrono::seconds(time)));
+    };
+    at(kEvening);
+    EXPECT_EQ(Press("Sign/Btn"), "签到成功");
+    EXPECT_EQ(Prefs().GetString(pref::kToDay), "2024-3-6");
+
+    // A new UTC day, but the same local one: the device asks nothing.
+    at(kEvening + 2 * 3600);
+    EXPECT_EQ(Press("Sign/Btn"), "今日已签到");
+    EXPECT_EQ(SignIns(), 1);
+    // A new local day within the same UTC one would be refused by the server; here both are new.
+    at(kEvening + 12 * 3600);
+    EXPECT_EQ(Press("Sign/Btn"), "签到成功");
+    EXPECT_EQ(Prefs().GetString(pref::kToDay), "2024-3-7");
+    EXPECT_EQ(Diamonds(), 100);
+}
+
 TEST_F(Settings, OnlyTheSignInResultsStoreTheDate) {
     const struct {
         const char* reply;  // null: no answer

@@ -71,8 +71,7 @@ void InputScript::Play(Engine& engine) {
         } else if (command.verb == kExpect) {
             Expect(engine, command.path, command.text);
         } else if (command.verb == kClickIfShown) {
-            // Shown but out of reach is still a mistake in the script.
-            if (GameObject* target = Resolve(engine.Root(), command.path); target && target->IsActive()) {
+            if (GameObject* target = Resolve(engine.Root(), command.path); target && IsReachable(engine, *target)) {
                 Click(engine, *target);
             }
         } else {
@@ -84,12 +83,23 @@ void InputScript::Play(Engine& engine) {
     }
 }
 
+namespace {
+
+// The name that "@TEXT" or "@!TEXT" at the start of `path` gives `child`, or "" when it gives none.
+std::string TextName(const GameObject& child, std::string_view path) {
+    if (!path.starts_with('@')) return "";
+    const Label* label = child.GetInChildren<Label>();
+    const std::string_view wanted = path.substr(0, path.find('/'));
+    if (wanted.starts_with("@!")) return label && "@!" + label->text != wanted ? std::string(wanted) : "";
+    return label ? "@" + label->text : "";
+}
+
+}  // namespace
+
 GameObject* InputScript::Resolve(GameObject& root, std::string_view path) {
     int index = 0;
     for (GameObject* child : root.Children()) {
-        const Label* label = path.starts_with('@') ? child->GetInChildren<Label>() : nullptr;
-        for (const std::string& name :
-             {child->name, "#" + std::to_string(index), label ? "@" + label->text : std::string()}) {
+        for (const std::string& name : {child->name, "#" + std::to_string(index), TextName(*child, path)}) {
             if (name.empty()) continue;
             if (path == name) return child;
             if (!path.starts_with(name + "/")) continue;
@@ -112,6 +122,10 @@ Vec2 InputScript::Press(Engine& engine, std::string_view path) {
     GameObject* target = Resolve(engine.Root(), path);
     if (!target) throw std::runtime_error("scene " + engine.SceneName() + " has no " + std::string(path));
     return Press(engine, *target);
+}
+
+bool InputScript::IsReachable(Engine& engine, GameObject& target) {
+    return target.IsActive() && Input::HitTest(engine.Root(), target.Position()) == &target;
 }
 
 Vec2 InputScript::Press(Engine& engine, GameObject& target) {

@@ -12,7 +12,8 @@ class GameObject;
 
 // Timed input, one command a line; "#" starts a comment line. "expect" checks what a label reads;
 // "hold" keeps the pointer down on a button for so many seconds of game time; "click?" clicks only
-// what is there and shown, and passes over the rest, for panels that open on some days only.
+// what a player could click then, and passes over what is missing, hidden or covered, for panels that
+// open on some days only.
 //
 //   1.5 click Home/Menu/Create
 //   2   type Login/Username any text to the end of the line
@@ -21,8 +22,9 @@ class GameObject;
 //   5   click? Panels/DayExp/Close
 //   6   click Bottom/Tasks/@矿石堆
 //
-// Paths start at the scene root. "#2" names the third child, which tells list rows apart, and
-// "@TEXT" the first child whose text reads TEXT, which finds a row by what it shows.
+// Paths start at the scene root. "#2" names the third child, which tells list rows apart; "@TEXT"
+// the first child whose text reads TEXT, and "@!TEXT" the first that reads anything else, which find
+// rows by what they show.
 class InputScript {
 public:
     InputScript() = default;
@@ -45,6 +47,8 @@ public:
     // The two halves of a click; Press returns where the pointer went down, for its Release.
     static Vec2 Press(Engine& engine, std::string_view path);
     static void Click(Engine& engine, GameObject& target);
+    // Shown and not covered, so that a click would reach it.
+    static bool IsReachable(Engine& engine, GameObject& target);
     static Vec2 Press(Engine& engine, GameObject& target);
     static void Release(Engine& engine, Vec2 point);
     static void Type(Engine& engine, std::string_view path, std::string text);
