@@ -28,6 +28,8 @@ constexpr float kDungeonResultSeconds = 120;
 constexpr float kAutosaveSeconds = 600;
 constexpr float kFieldEventSeconds = 3;
 constexpr float kMercenaryDelay = 1;
+// Real seconds between requests for the day's counts while the server cannot be reached.
+constexpr float kCountersRetrySeconds = 10;
 constexpr int kMerchantFavour = 3;
 
 }  // namespace
@@ -205,8 +207,13 @@ void AttRun::BuildRun() {
 }
 
 Routine AttRun::GetUserAd() {
-    const HttpReply reply = co_await GameServer::GetDailyCounters();
-    if (reply.failed) co_return;
+    // Until the server answers, every count reads as used up: one lost request must not refuse
+    // every counted use for the rest of the visit, so a failed one is asked again.
+    HttpReply reply = co_await GameServer::GetDailyCounters();
+    while (reply.failed) {
+        co_await Wait(kCountersRetrySeconds);
+        reply = co_await GameServer::GetDailyCounters();
+    }
     if (const auto counters = DailyCounters::Parse(reply.text)) SetCounters(*counters);
 }
 

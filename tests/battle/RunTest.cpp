@@ -119,6 +119,20 @@ TEST_F(Runs, DailyCountersAreReplacedOnlyByAWholeReply) {
     }
 }
 
+// A request lost on its way must not leave every count used up for the whole visit.
+TEST_F(Runs, DailyCountersAreAskedAgainUntilTheServerAnswers) {
+    Enter();
+    EXPECT_EQ(Controller().ad_masonry, DailyCounters::kUsedUp);
+    http->replies["/api/kx/daynum"] = "1_2_3_4_5_6_7";
+    Run(9.9);
+    EXPECT_EQ(Controller().ad_masonry, DailyCounters::kUsedUp);
+    Run(0.2);
+    EXPECT_EQ(Controller().ad_masonry, 1);
+    EXPECT_EQ(http->PostsTo("/api/kx/daynum").size(), 2u);
+    Run(30);
+    EXPECT_EQ(http->PostsTo("/api/kx/daynum").size(), 2u);
+}
+
 TEST_F(Runs, TimersFireJustPastTheirLimitsEvenWhilePaused) {
     Enter();
     // Steps that floats hold exactly, to land on the limits themselves.
