@@ -3,21 +3,18 @@
 #include <algorithm>
 
 #include "battle/Halo.h"
+#include "battle/RunEvents.h"
 #include "battle/User.h"
 #include "platform/core/ComponentRegistry.h"
 #include "platform/core/Fields.h"
 #include "platform/io/Log.h"
 #include "platform/io/Numbers.h"
 #include "platform/ui/Image.h"
-#include "progression/UserPanel.h"
 #include "services/AccountSave.h"
 #include "services/GameServer.h"
 #include "services/HeroSave.h"
 #include "services/PublicText.h"
 #include "services/Tool.h"
-#include "town/DayExp.h"
-#include "town/StaticMercenary.h"
-#include "town/Task.h"
 
 REGISTER_COMPONENT(AttRun);
 
@@ -43,6 +40,7 @@ void AttRun::Load(Fields& fields) {
 
 void AttRun::Awake() {
     Instance = this;
+    RunControl::Instance = this;
     Engine::Current().KeepAwake();
     StartRoutine(StartGet_Speciality("/Json/Speciality.json"));
     StartRoutine(StartGet_Task("/Json/Task.json"));
@@ -130,7 +128,7 @@ void AttRun::RunTimers(float dt) {
         bar.SetFill(bar.Fill() + dt / kFieldEventSeconds);
         if (bar.Fill() >= 1) {
             taskrun = 0;
-            tasktra->Require("Num1/Btns/Btn1").Require<Task>().SkillOver();
+            RunEvents::Tell(RunEvents::fieldEventFilled);
         }
     }
 
@@ -167,7 +165,7 @@ void AttRun::TryBuildRun() {
 }
 
 void AttRun::BuildRun() {
-    UserPanel::ShowStayChoice(At("Bottom/Gd"));
+    ShowStayChoice(At("Bottom/Gd"));
     time_num_run = 0;
     is_boss_go = 0;
     At("Bottom/Btn").SetActive(true);
@@ -180,7 +178,7 @@ void AttRun::BuildRun() {
     TopRefresh();
     if (const Json& saved = HeroSave::Peek();
         json::Int(saved, "barrier_max_num") >= 2 && json::Get(saved, "mer").empty()) {
-        return StaticMercenary::FirstOneTask();
+        return RunEvents::Tell(RunEvents::mercenaryOffered);
     }
 
     Json user = HeroSave::Read();
@@ -197,7 +195,7 @@ void AttRun::BuildRun() {
 
     isrun = 1;
     quicken = 1;
-    DayExp::Instance->RefreshStamina(day);
+    RunEvents::Tell(RunEvents::runStarted, day);
     overEquip = Json::array();
     StartMode(user);
     At("Bottom/Btn/Mercenary").SetActive(false);
@@ -220,5 +218,5 @@ Routine AttRun::GetUserAd() {
 Routine AttRun::MerRun(Json user, int run_number) {
     co_await Wait(kMercenaryDelay);
     // A run that ended meanwhile would give the next one a second mercenary.
-    if (run_number == run_number_) StaticMercenary::MerRun(user, mercenaryJob);
+    if (run_number == run_number_) RunEvents::Tell(RunEvents::mercenaryCalled, user, mercenaryJob);
 }

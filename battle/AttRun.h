@@ -7,7 +7,7 @@
 #include "platform/core/Color.h"
 #include "platform/core/Engine.h"
 #include "platform/io/Json.h"
-#include "services/ServerReplies.h"
+#include "services/RunControl.h"
 #include "services/TableLoader.h"
 
 class Enemy;
@@ -16,15 +16,15 @@ class User;
 // The controller of the "Level" scene. A run is one stage, dungeon, realm or quest boss from its
 // first monster to its end. Whenever none is active the frame step builds one from the hero save,
 // and GameOver is the only way out of it.
-class AttRun final : public Component, public DailyCounters {
+class AttRun final : public RunControl {
 public:
-    // Values of gameType. Any panel that opens pauses the battle, and its closing resumes it.
+    // Values of gameType, which only Pause, Resume and the run's own start and end change.
     static constexpr int kRunning = 1;
     static constexpr int kPaused = 2;
     // Above this realm level a realm has traits and extra drops.
     static constexpr int kLastPlainRealmLevel = 10;
-    enum OverType { kWon = 1, kSwitched = 2 };
 
+    // The same controller as RunControl::Instance.
     static inline Ref<AttRun> Instance;
 
     // The battle's clock, for everything that steps with it.
@@ -40,8 +40,9 @@ public:
     RunMode Mode() const;
     bool IsDungeonMode() const { return dungeons_num >= 1; }
     bool IsRealm() const { return dungeons_num > kLastDungeon; }
-    // Today's uses, as the server last counted them.
-    void SetCounters(const DailyCounters& counters) { static_cast<DailyCounters&>(*this) = counters; }
+    // The pause that panels ask for.
+    void Pause() override { gameType = kPaused; }
+    void Resume() override { gameType = kRunning; }
     // Changes whenever a run ends, so that late events of an old run can be told.
     int RunNumber() const { return run_number_; }
 
@@ -72,12 +73,12 @@ public:
     static int LevelOfStep(int step) { return step < -4 ? 1 : step / 5 + 1; }
 
     // The end of a run (AttRunEnd.cpp). The last two arguments choose the next run's mode.
-    void GameOver(OverType overtype, int go_dungeons_num, int task_id);
+    void GameOver(OverType overtype, int go_dungeons_num, int task_id) override;
     void OverRun();
     void SaveSecret() const;
 
     // The display (AttRunHud.cpp).
-    void TopRefresh() const;
+    void TopRefresh() const override;
     void SelectLife() const;
     void SelectNeng() const;
     void SelectExp() const;
@@ -85,14 +86,16 @@ public:
     void SelectHero(const GameObject& hero, const User* user) const;
     void SaveBossLife(const Enemy& enemy) const;
     void SelectBarrier() const;
+    // Labels the stay-or-advance button with the choice that its next click makes.
+    static void ShowStayChoice(const GameObject& button);
     // type 1 also clears the slot's cooldown.
     void DrugSelect(const std::string& id, const Json& user, int type) const;
     GameObject& RefreshDrug(const Json& drugjob, std::string num, std::string id) const;
     void TopTextDis(std::string textname, Color co);
     // The tooltip line of a special attribute.
     static std::string GetSpecial(float eqnum, int eqtype);
-    void OpenLoad();
-    void CloseLoad() const;
+    void OpenLoad() override;
+    void CloseLoad() const override;
     static void BgUpdate(int barrier);
     void AddMoneyOrMasonry(int money, int masonry);
     // Places a field event, if there is room for one.

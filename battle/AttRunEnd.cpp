@@ -4,15 +4,15 @@
 #include "battle/AttRun.h"
 #include "battle/Enemy.h"
 #include "battle/Fire.h"
+#include "battle/RunEvents.h"
 #include "battle/Skill.h"
+#include "battle/StaticTaskItems.h"
 #include "battle/User.h"
 #include "platform/io/Log.h"
 #include "platform/ui/Image.h"
-#include "progression/Equip.h"
 #include "services/HeroSave.h"
 #include "services/PrefKeys.h"
 #include "services/Tool.h"
-#include "town/StaticTask.h"
 
 void AttRun::GameOver(OverType overtype, int go_dungeons_num, int task_id) {
     if (task_boss_id > 0) {
@@ -58,7 +58,7 @@ void AttRun::SaveSecret() const {
 }
 
 void AttRun::TaskOver(OverType tasktype) {
-    if (tasktype == kWon) StaticTask::OverTask(task_boss_id, 0);
+    if (tasktype == kWon) RunEvents::Tell(RunEvents::questBossWon, task_boss_id);
     task_boss_id = 0;
     GameOver(kSwitched, 0, 0);
 }
@@ -121,6 +121,6 @@ void AttRun::ListDrop(Json& drop, GameObject& list) {
         drop["name"] = "（神器碎片）" + json::Text(record, "name");
     }
     const GameObject& row = Tool::LoadByName("Att/OverEquip", list);
-    row.Require<Equip>().eqJob = drop;
+    RunEvents::Tell(RunEvents::dropListed, row, drop);
     row.Require("EquipImg").Require<Image>().sprite = icon;
 }

@@ -5,6 +5,7 @@
 #include "battle/AttRun.h"
 #include "battle/Remote.h"
 #include "battle/StaticSkill.h"
+#include "battle/StaticTaskItems.h"
 #include "battle/User.h"
 #include "platform/io/Log.h"
 #include "platform/io/Numbers.h"
@@ -12,7 +13,6 @@
 #include "services/AccountSave.h"
 #include "services/HeroSave.h"
 #include "services/Tool.h"
-#include "town/StaticTask.h"
 
 namespace {
 

@@ -5,10 +5,10 @@
 #include "battle/AttRun.h"
 #include "battle/Enemy.h"
 #include "battle/EnemyPool.h"
+#include "battle/RunEvents.h"
 #include "battle/User.h"
 #include "platform/io/Numbers.h"
 #include "platform/ui/Image.h"
-#include "progression/Drug.h"
 #include "services/BackGround.h"
 #include "services/HeroSave.h"
 #include "services/PrefKeys.h"
@@ -16,7 +16,6 @@
 #include "services/Purse.h"
 #include "services/SaveKeys.h"
 #include "services/Tool.h"
-#include "town/Task.h"
 
 namespace {
 
@@ -94,12 +93,16 @@ void AttRun::SelectBarrier() const {
                                          : "";
 }
 
+void AttRun::ShowStayChoice(const GameObject& button) {
+    PublicText::In(button).text = Prefs().GetInt(pref::kLevelRun) == 1 ? "继续闯关" : "留在此关";
+}
+
 void AttRun::DrugSelect(const std::string& id, const Json& user, int type) const {
     const Json& drugjob = GetFm(id, "1");
     if (drugjob.is_null()) return;
     const GameObject& slot =
         RefreshDrug(drugjob, std::to_string(json::Long(json::Get(user, "knapsack"), id)), id);
-    if (type == 1) slot.Require<Drug>().ClearCooldown();
+    if (type == 1) RunEvents::Tell(RunEvents::potionSlotReady, slot);
 }
 
 GameObject& AttRun::RefreshDrug(const Json& drugjob, std::string num, std::string id) const {
@@ -107,7 +110,7 @@ GameObject& AttRun::RefreshDrug(const Json& drugjob, std::string num, std::strin
     slot.SetActive(true);
     slot.Require("Image").Require<Image>().sprite = {"Img/Bg/yj", json::Int(drugjob, "ico")};
     PublicText::In(slot.Require("Num")).text = std::move(num);
-    slot.Require<Drug>().id = std::move(id);
+    RunEvents::Tell(RunEvents::potionSlotFilled, slot, std::move(id));
     return slot;
 }
 
@@ -158,9 +161,7 @@ void AttRun::GetTast() const {
     const FieldEvent& event = roll < 7 ? kDimensionEvent : roll <= 12 ? kMerchantEvent : gathering;
     const GameObject& marker = Tool::LoadByName("Att/Sideline/Task", column);
     PublicText::In(marker).text = event.label;
-    Task& task = marker.Require<Task>();
-    task.tra = tasktra;
-    task.type = event.type;
+    RunEvents::Tell(RunEvents::fieldEventPlaced, marker, event.type);
 }
 
 std::string AttRun::GetSpecial(float eqnum, int eqtype) {

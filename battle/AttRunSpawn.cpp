@@ -8,6 +8,7 @@
 #include "battle/Enemy.h"
 #include "battle/EnemyPool.h"
 #include "battle/StaticSkill.h"
+#include "battle/StaticTaskItems.h"
 #include "battle/User.h"
 #include "platform/io/Numbers.h"
 #include "platform/io/Text.h"
@@ -15,7 +16,6 @@
 #include "services/AccountSave.h"
 #include "services/HeroSave.h"
 #include "services/Tool.h"
-#include "town/StaticTask.h"
 
 namespace {
 

@@ -38,6 +38,17 @@ enum SpawnCause { kKillChain = 1, kWaveTimer = 2 };
 
 enum class RunMode { kStage, kQuestBoss, kDungeonChain, kSecretRealm, kRealmWaves };
 
+// The `type` of a field event, which the battle places and town/Task carries out.
+enum FieldEventType {
+    kOreHeap = 1,
+    kHerbPatch = 2,
+    kExperienceStone = 3,
+    kTravellingMerchant = 4,
+    kWoodPile = 19,
+    kStoneQuarry = 20,
+    kDimension = 22,
+};
+
 // The "type" of an entry of AttRun::overEquip.
 struct RunDrop {
     enum : int { kEquipment = 1, kItem, kArtifactFragment };

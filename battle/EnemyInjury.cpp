@@ -6,13 +6,13 @@
 #include "battle/Buff.h"
 #include "battle/Enemy.h"
 #include "battle/StaticSkill.h"
+#include "battle/StaticTaskItems.h"
 #include "battle/User.h"
 #include "platform/anim/Animator.h"
 #include "platform/core/Engine.h"
 #include "platform/io/Numbers.h"
 #include "services/HeroSave.h"
 #include "services/Tool.h"
-#include "town/StaticTask.h"
 
 namespace {
 

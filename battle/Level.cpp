@@ -39,7 +39,7 @@ void Level::OnClick() {
     switch (type) {
         case kOpen:
             Picker().SetActive(true);
-            AttRun::Instance->gameType = AttRun::kPaused;
+            AttRun::Instance->Pause();
             break;
         case kRegion: ListStages(); break;
         case kStage: GoToStage(); break;

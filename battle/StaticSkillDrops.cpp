@@ -2,9 +2,9 @@
 // box share with drops.
 
 #include "battle/AttRun.h"
+#include "battle/StaticEquip.h"
 #include "battle/StaticSkill.h"
 #include "platform/io/Log.h"
-#include "progression/StaticEquip.h"
 #include "services/HeroSave.h"
 #include "services/Tool.h"
 

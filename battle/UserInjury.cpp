@@ -6,6 +6,7 @@
 #include "battle/Buff.h"
 #include "battle/Enemy.h"
 #include "battle/Fire.h"
+#include "battle/RunEvents.h"
 #include "battle/StaticSkill.h"
 #include "battle/User.h"
 #include "platform/anim/Animator.h"
@@ -13,7 +14,6 @@
 #include "platform/io/Numbers.h"
 #include "services/HeroSave.h"
 #include "services/Tool.h"
-#include "town/StaticMercenary.h"
 
 namespace {
 
@@ -258,7 +258,7 @@ void User::TalentBeReborn(int64_t rem_life) {
 void User::EndHero() {
     AttRun::Instance->dungeons_num = 0;
     // The first death brings a mercenary instead of ending the run.
-    if (json::Int(HeroSave::Peek(), "die") == 0) return StaticMercenary::FirstOneTask();
+    if (json::Int(HeroSave::Peek(), "die") == 0) return RunEvents::Tell(RunEvents::mercenaryOffered);
     HeroSave::Change([](Json& user) { json::Add(user, "die", 1); });
     AttRun::Instance->GameOver(AttRun::kSwitched, 0, 0);
 }

@@ -20,7 +20,7 @@
 #include "platform/backend/headless/Headless.h"
 #include "platform/ui/Image.h"
 #include "progression/Drug.h"
-#include "progression/StaticEquip.h"
+#include "progression/StaticEquipPanel.h"
 #include "progression/UserPanel.h"
 #include "services/AccountSave.h"
 #include "services/HeroSave.h"

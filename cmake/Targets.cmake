@@ -18,6 +18,26 @@ function(add_component_library name)
   target_link_libraries(${name} INTERFACE ${name}_objects ${objects} ${ARG_PUBLIC})
 endfunction()
 
+# Code in layers that only look down: a layer reaches its own headers through a root of its own,
+# a link to its folder in the build tree, which its library hands on to the layers above it. A
+# layer therefore finds no header of a layer above it, and an include against the direction fails
+# to build.
+function(layer_root result folder)
+  set(root ${PROJECT_BINARY_DIR}/layers/${folder})
+  file(MAKE_DIRECTORY ${root})
+  file(CREATE_LINK ${PROJECT_SOURCE_DIR}/${folder} ${root}/${folder} SYMBOLIC)
+  set(${result} ${root} PARENT_SCOPE)
+endfunction()
+
+# A folder of game code as the library <folder>_code, on top of the library BELOW.
+function(add_game_layer folder)
+  cmake_parse_arguments(ARG "" "BELOW" "" ${ARGN})
+  add_component_library(${folder}_code FOLDERS ${PROJECT_SOURCE_DIR}/${folder} PUBLIC ${ARG_BELOW})
+  layer_root(root ${folder})
+  target_include_directories(${folder}_code_objects PUBLIC ${root})
+  target_precompile_headers(${folder}_code_objects PRIVATE <platform/core/Engine.h>)
+endfunction()
+
 # A GoogleTest program made of the given folders, each test known to CTest. SERIAL tests run alone.
 function(add_test_suite name)
   cmake_parse_arguments(ARG "SERIAL" "" "FOLDERS;LINK" ${ARGN})

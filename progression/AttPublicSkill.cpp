@@ -45,7 +45,7 @@ void AttPublicSkill::GetPanel() {
     GameObject& panel = Panels().Require("PublicUser");
     panel.SetActive(true);
     panel.Require("Image/Cjb").SetActive(json::Long(AccountSave::Read(), "vip") > 0);
-    AttRun::Instance->gameType = AttRun::kPaused;
+    AttRun::Instance->Pause();
 }
 
 void AttPublicSkill::GetPubilcSkills() {

@@ -6,19 +6,18 @@
 #include <string_view>
 
 #include "battle/AttRun.h"
+#include "battle/StaticEquip.h"
 #include "battle/User.h"
 #include "platform/core/ComponentRegistry.h"
 #include "platform/core/Fields.h"
 #include "platform/io/Log.h"
 #include "platform/io/Numbers.h"
 #include "progression/Equip.h"
-#include "progression/StaticEquip.h"
+#include "progression/StaticMercenaryPanels.h"
 #include "services/AccountSave.h"
 #include "services/HeroSave.h"
 #include "services/PublicText.h"
 #include "services/Tool.h"
-#include "town/Dungeons.h"
-#include "town/StaticMercenary.h"
 
 REGISTER_COMPONENT(Drug);
 
@@ -351,12 +350,8 @@ void Drug::DrugContent() {
             button.drugTra = &Panel();
             button.drugjob = drugjob;
         }
-        if (toSlot.IsActiveSelf()) {
-            Dungeons& button = toSlot.Require<Dungeons>();
-            button.num = std::to_string(zbId);
-            button.drug_id = id;
-        }
-        if (drink.IsActiveSelf()) drink.Require<Dungeons>().gameTra = &Object();
+        if (toSlot.IsActiveSelf() && dungeonSlotOffered) dungeonSlotOffered(toSlot, zbId, id);
+        if (drink.IsActiveSelf() && permanentDrinkOffered) permanentDrinkOffered(drink, Object());
     }
     SetText(bottom.Require("Describe"),
             (kind == kDungeonPotion ? "地下城或秘境" : "") + json::Text(drugjob, "describe"));

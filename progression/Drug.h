@@ -46,6 +46,12 @@ public:
     // "<name> <held>/<needed>" for each material of a recipe, two to a line; forging shows its
     // costs alike.
     static std::string MaterialLines(const Json& materials, const Json& knapsack);
+    // The detail's buttons that belong to the dungeons, filled in at start-up by the layer above:
+    // one puts the potion `id` into dungeon slot `slot`, the other drinks the potion of `potion`
+    // for good.
+    static inline void (*dungeonSlotOffered)(const GameObject& button, int slot,
+                                             const std::string& id) = nullptr;
+    static inline void (*permanentDrinkOffered)(const GameObject& button, GameObject& potion) = nullptr;
     // One recipe row under `tr`, for the recipe `key` of level `level`.
     void CreateRight(const std::string& level, const Json& recipe, const std::string& key, GameObject& tr,
                      GameObject& tra) const;

@@ -9,13 +9,13 @@
 #include "platform/io/Text.h"
 #include "platform/ui/Image.h"
 #include "progression/Drug.h"
-#include "progression/StaticEquip.h"
+#include "progression/StaticEquipPanel.h"
+#include "progression/StaticMercenaryPanels.h"
 #include "services/AccountSave.h"
 #include "services/HeroSave.h"
 #include "services/PublicText.h"
 #include "services/Purse.h"
 #include "services/Tool.h"
-#include "town/StaticMercenary.h"
 
 REGISTER_COMPONENT(Equip);
 
@@ -256,7 +256,7 @@ void Equip::BagPage(int step) {
 
 void Equip::DisplayBossEquip() {
     Catalogue().SetActive(true);
-    AttRun::Instance->gameType = AttRun::kPaused;
+    AttRun::Instance->Pause();
     EquipPage(1);
 }
 

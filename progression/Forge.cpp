@@ -5,16 +5,16 @@
 
 #include "battle/AttRun.h"
 #include "battle/StaticSkill.h"
+#include "battle/StaticTaskItems.h"
 #include "platform/core/ComponentRegistry.h"
 #include "platform/core/Fields.h"
 #include "platform/io/Log.h"
 #include "platform/io/Numbers.h"
 #include "progression/Drug.h"
-#include "progression/StaticEquip.h"
+#include "progression/StaticEquipPanel.h"
 #include "services/HeroSave.h"
 #include "services/PublicText.h"
 #include "services/Tool.h"
-#include "town/StaticTask.h"
 
 REGISTER_COMPONENT(Forge);
 

@@ -69,7 +69,7 @@ void Knapsack::Load(Fields& fields) {
 
 void Knapsack::OnClick() {
     switch (type) {
-        case kOpen: AttRun::Instance->gameType = AttRun::kPaused; return DisplayKnapsack(1);
+        case kOpen: AttRun::Instance->Pause(); return DisplayKnapsack(1);
         case kShowItem: return KnapsackText();
         case kPrevious:
         case kNext: {

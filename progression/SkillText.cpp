@@ -9,11 +9,11 @@
 #include "platform/io/Text.h"
 #include "platform/ui/Image.h"
 #include "progression/AutoCastFlags.h"
+#include "progression/StaticMercenaryPanels.h"
 #include "services/HeroSave.h"
 #include "services/PublicText.h"
 #include "services/Purse.h"
 #include "services/Tool.h"
-#include "town/StaticMercenary.h"
 
 REGISTER_COMPONENT(SkillText);
 
@@ -78,7 +78,7 @@ void SkillText::OnClick() {
     switch (type) {
         case kOpen:
             SkillPanel().SetActive(true);
-            AttRun::Instance->gameType = AttRun::kPaused;
+            AttRun::Instance->Pause();
             return ShowTab(kActive);
         case kShow: return ShowDetail();
         case kOpenCareer: return OpenCareer();

@@ -1,4 +1,4 @@
-// StaticEquip: the tooltip, the slot cells and the bag pages of the equipment panels.
+#include "progression/StaticEquipPanel.h"
 
 #include <algorithm>
 
@@ -7,7 +7,6 @@
 #include "platform/io/Numbers.h"
 #include "platform/ui/Image.h"
 #include "progression/Equip.h"
-#include "progression/StaticEquip.h"
 #include "services/HeroSave.h"
 #include "services/PublicText.h"
 #include "services/Tool.h"
@@ -15,7 +14,6 @@
 namespace {
 
 constexpr int kSlots = 9;
-constexpr int64_t kLastPlainItem = 10000;
 constexpr const char* kSetName = "#90E954";
 constexpr const char* kWornPiece = "#11AC0C";
 constexpr const char* kMissingPiece = "#C4C2C2";
@@ -35,7 +33,7 @@ void SetRows(const GameObject& panel, const Json& view) {
     GameObject& rows = panel.Require("Tz");
     Tool::deleteDelGame(rows);
     const std::string id = json::Text(view, "id");
-    if (ParseNumber<int64_t>(id).value_or(0) <= kLastPlainItem) return;
+    if (ParseNumber<int64_t>(id).value_or(0) <= StaticEquip::kLastPlainItem) return;
     const Json& table = Tool::Instance->equipJob;
     const Json& set = json::Get(json::Get(table, "2"), json::Text(json::Get(table, "10000"), id));
     StaticEquip::AddEquipAttr(rows, json::Text(set, "name"), Hex(kSetName));

@@ -3,21 +3,21 @@
 #include <algorithm>
 
 #include "battle/AttRun.h"
+#include "battle/StaticTaskItems.h"
 #include "battle/User.h"
 #include "platform/core/ComponentRegistry.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Fields.h"
 #include "platform/io/Log.h"
 #include "platform/io/Numbers.h"
-#include "progression/StaticEquip.h"
+#include "progression/StaticEquipPanel.h"
+#include "progression/StaticMercenaryPanels.h"
 #include "services/AccountSave.h"
 #include "services/HeroSave.h"
 #include "services/PrefKeys.h"
 #include "services/PublicText.h"
 #include "services/Purse.h"
 #include "services/Tool.h"
-#include "town/StaticMercenary.h"
-#include "town/StaticTask.h"
 
 REGISTER_COMPONENT(UserPanel);
 
@@ -62,10 +62,6 @@ int SellThreshold() {
 
 }  // namespace
 
-void UserPanel::ShowStayChoice(const GameObject& button) {
-    PublicText::In(button).text = Prefs().GetInt(pref::kLevelRun) == 1 ? "继续闯关" : "留在此关";
-}
-
 GameObject& UserPanel::Panel() {
     return AttRun::Instance->defprompt->Require("Equip");
 }
@@ -76,7 +72,7 @@ GameObject& UserPanel::Strengthening() {
 
 void UserPanel::DisPlayUser() {
     AttRun& run = *AttRun::Instance;
-    run.gameType = AttRun::kPaused;
+    run.Pause();
     GameObject& panel = Panel();
     panel.SetActive(true);
     StaticEquip::SelectEquip(panel);
@@ -252,7 +248,7 @@ void UserPanel::OnClick() {
         case kClaimVoucher: return GetEquip();
         case kToggleStay:
             Prefs().SetInt(pref::kLevelRun, Prefs().GetInt(pref::kLevelRun) <= 0 ? 1 : 0);
-            return ShowStayChoice(Object());
+            return AttRun::ShowStayChoice(Object());
         default: return;
     }
 }

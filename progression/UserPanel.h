@@ -28,8 +28,6 @@ public:
     static constexpr int kVoucherLevel = 35;
     static constexpr int kVoucherQuality = 6;
 
-    // Labels the stay-or-advance button with the choice that its next click makes.
-    static void ShowStayChoice(const GameObject& button);
     // Opens the character panel, which pauses the battle.
     static void DisPlayUser();
     // Writes the bulk sale's threshold into "OneSell/Num" of the panel `hero`.

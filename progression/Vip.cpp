@@ -2,13 +2,13 @@
 
 #include <algorithm>
 
+#include "battle/StaticEquip.h"
+#include "battle/StaticTaskItems.h"
 #include "platform/core/ComponentRegistry.h"
 #include "platform/core/Fields.h"
-#include "progression/StaticEquip.h"
 #include "services/AccountSave.h"
 #include "services/HeroSave.h"
 #include "services/Tool.h"
-#include "town/StaticTask.h"
 
 REGISTER_COMPONENT(Vip);
 

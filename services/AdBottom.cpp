@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "battle/AttRun.h"
 #include "platform/core/ComponentRegistry.h"
 #include "platform/core/Fields.h"
 #include "platform/net/RewardedVideo.h"
@@ -12,6 +11,7 @@
 #include "services/PrefKeys.h"
 #include "services/PublicText.h"
 #include "services/Purse.h"
+#include "services/RunControl.h"
 #include "services/Tool.h"
 
 REGISTER_COMPONENT(AdBottom);
@@ -41,7 +41,7 @@ const DailyLimit* LimitOf(int type) {
 
 // The server's counts, kept by the run controller.
 int Used(const DailyLimit& limit) {
-    const DailyCounters& today = *AttRun::Instance;
+    const DailyCounters& today = *RunControl::Instance;
     return today.*limit.counter;
 }
 
@@ -68,7 +68,7 @@ void AdBottom::OnClick() {
     if (type2 == kOpenPanel) {
         cav->SetActive(true);
         ShowCounts(*cav);
-        AttRun::Instance->gameType = AttRun::kPaused;
+        RunControl::Instance->Pause();
     } else if (type2 == kExchange) {
         GetMoney();
     } else {
@@ -89,7 +89,7 @@ void AdBottom::SaveAd() {
         return Tool::Instance->AttNoText("今日次数已用完");
     }
     Prefs().SetInt(pref::kAdType, type);
-    AttRun::Instance->OpenLoad();
+    RunControl::Instance->OpenLoad();
     if (json::Int(account, "vip") <= 0) {
         awaitingStart_ = true;
         cav->Require<RewardedVideo>().ShowRewardedVideo(*this);
@@ -107,7 +107,7 @@ void AdBottom::GetMoney() {
     // Gold first: whatever stops the exchange halfway must not take the diamonds for nothing.
     HeroSave::Change([](Json& user) { Purse::GiveGold(user, kExchangeGold); });
     Purse::TakeDiamonds(kExchangeDiamonds);
-    AttRun::Instance->TopRefresh();
+    RunControl::Instance->TopRefresh();
 }
 
 void AdBottom::ShowCounts(const GameObject& cav) {

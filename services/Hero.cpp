@@ -11,8 +11,8 @@
 #include "services/HeroSave.h"
 #include "services/PrefKeys.h"
 #include "services/PublicText.h"
+#include "services/StaticDimensionStunts.h"
 #include "services/Tool.h"
-#include "town/StaticDimension.h"
 
 REGISTER_COMPONENT(Hero);
 

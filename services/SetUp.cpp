@@ -9,13 +9,13 @@
 #include "platform/io/Numbers.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/InputField.h"
-#include "progression/StaticEquip.h"
 #include "services/AccountSave.h"
 #include "services/DateText.h"
 #include "services/GameServer.h"
 #include "services/PrefKeys.h"
 #include "services/PublicText.h"
 #include "services/SoundSettings.h"
+#include "services/StaticEquipRow.h"
 #include "services/Tool.h"
 
 REGISTER_COMPONENT(SetUp);

@@ -2,13 +2,13 @@
 
 #include <algorithm>
 
-#include "battle/AttRun.h"
 #include "services/AdBottom.h"
 #include "services/AdType.h"
 #include "services/GameServer.h"
 #include "services/HeroSave.h"
 #include "services/PrefKeys.h"
 #include "services/Purse.h"
+#include "services/RunControl.h"
 #include "services/Tool.h"
 
 namespace {
@@ -33,7 +33,7 @@ void StartEntry(int id) {
     for (const char* name : {"DungeonPanel", "PublicUser"}) {
         if (GameObject* panel = panels.Find(name)) panel->SetActive(false);
     }
-    AttRun::Instance->GameOver(AttRun::kSwitched, id, 0);
+    RunControl::Instance->GameOver(RunControl::kSwitched, id, 0);
 }
 
 struct AdReward {
@@ -67,7 +67,7 @@ Routine Tool::SaveUserNum(int type) {
         co_return;
     }
 
-    AttRun& run = *AttRun::Instance;
+    RunControl& run = *RunControl::Instance;
     // Any reply pays: the server has no way to refuse. Only a whole one changes the counts.
     if (const auto counters = DailyCounters::Parse(reply.text)) {
         run.SetCounters(*counters);

@@ -83,7 +83,7 @@ void City::OnClick() {
     GameObject& town = *run.city;
     switch (type) {
         case kOpenTown:
-            run.gameType = AttRun::kPaused;
+            run.Pause();
             town.SetActive(true);
             town.Require("Bg").SetActive(true);
             town.Require("Center").SetActive(true);

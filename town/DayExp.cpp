@@ -82,7 +82,7 @@ Routine DayExp::StaminaAdd(int type) {
             GameObject& panel = tra->Require("DayExp");
             panel.SetActive(true);
             PublicText::In(panel.Require("Title")).text = text;
-            run.gameType = AttRun::kPaused;
+            run.Pause();
         }
         PublicText::In(Object().Require("Bottom/Top/Tn")).text = "耐力：" + json::Text(user, "stamina");
         HeroSave::Write(std::move(user));

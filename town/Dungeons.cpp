@@ -107,7 +107,7 @@ void Dungeons::DungeonList() {
     // Refused before the pause, so that the battle goes on.
     if (HeroSave::Strength(user) < kDungeonStrength) return Tool::Instance->AttNoText("强化等级" + std::to_string(kDungeonStrength) + "级后开启");
     AttRun& run = *AttRun::Instance;
-    run.gameType = AttRun::kPaused;
+    run.Pause();
     GameObject& panel = Panel();
     RemainingText(panel, run.dungeons);
     panel.Require("AdDungeons").SetActive(false);

@@ -78,7 +78,7 @@ void Mercenary::DisplayMercenary() {
     // The panel shows and changes a unit's stats, so without one in the battle it has nothing to show.
     if (!user) return Log::Info("the mercenary " + Key() + " is not in the battle");
     AttRun& run = *AttRun::Instance;
-    run.gameType = AttRun::kPaused;
+    run.Pause();
     run.defprompt->Require("MerLists").SetActive(false);
     GameObject& panel = BattlePanel();
     panel.SetActive(true);

@@ -3,9 +3,7 @@
 #include "battle/AttRun.h"
 #include "platform/io/Text.h"
 #include "platform/ui/Image.h"
-#include "services/Hero.h"
 #include "services/HeroSave.h"
-#include "services/Home.h"
 #include "services/PublicText.h"
 #include "services/Tool.h"
 #include "town/Dimension.h"
@@ -24,17 +22,6 @@ constexpr Tier kTiers[] = {
 };
 
 }  // namespace
-
-void StaticDimension::StuntList() {
-    GameObject& list = Home::Instance->Object().Require("HeroStunt/Attribute");
-    if (list.ChildCount() > 0) return;
-    for (const auto& [id, stunt] : json::Get(Tool::Instance->talentJob, "stunt").items()) {
-        const GameObject& row = Tool::LoadByName("Home/Stunt", list);
-        PublicText::In(row.Require("Name")).text = json::Text(stunt, "name");
-        PublicText::In(row.Require("Describe")).text = json::Text(stunt, "describe");
-        row.Require<Hero>().id = id;
-    }
-}
 
 const char* StaticDimension::TierOf(int roll) {
     for (const Tier& tier : kTiers) {
@@ -85,7 +72,7 @@ void StaticDimension::CareerList() {
 }
 
 GameObject& StaticDimension::BossSkillText() {
-    AttRun::Instance->gameType = AttRun::kPaused;
+    AttRun::Instance->Pause();
     GameObject& panel = Tool::Instance->defPrompt->RequireParent().Require("EnemySkill");
     panel.SetActive(true);
     GameObject& rows = panel.Require("Skills");

@@ -86,7 +86,7 @@ void StaticMercenary::SaveMercenary(Json& user, const std::string& id) {
 }
 
 void StaticMercenary::FirstOneTask() {
-    AttRun::Instance->gameType = AttRun::kPaused;
+    AttRun::Instance->Pause();
     GameObject& dialog = AttRun::Instance->toptra->Require("Task");
     dialog.SetActive(true);
     StaticTask::TaskDis(dialog, "Img/Bg/Mercenary/1",
@@ -118,11 +118,6 @@ const Json* StaticMercenary::Row(const std::string& id) {
     return nullptr;
 }
 
-User* StaticMercenary::Unit(const std::string& id) {
-    const GameObject* unit = AttRun::Instance->Object().Find("Users/mer" + id);
-    return unit ? unit->Get<User>() : nullptr;
-}
-
 void StaticMercenary::SaveSkill(User& use, const std::string& id, int lv, Json& skjob, int type) {
     if (json::Int(skjob, "type") == kActiveSkill) {
         skjob["lv"] = lv;
@@ -133,19 +128,4 @@ void StaticMercenary::SaveSkill(User& use, const std::string& id, int lv, Json& 
     }
     skjob["id"] = id;
     StaticSkill::SavePassiveSkill(use, skjob, type, lv);
-}
-
-int64_t StaticMercenary::Strength(const Json& record) {
-    int64_t total = 0;
-    for (const char* key : kStrengthKeys) total = SaturatedSum(total, json::Long(record, key));
-    return total;
-}
-
-int64_t StaticMercenary::GetExpNum(int64_t num, int mer_id) {
-    constexpr int64_t kStep = 15;
-    constexpr int64_t kPerStep = 40;
-    constexpr int64_t kMost = 10000;
-    // Past the most, the product could only overflow.
-    const int64_t cost = num >= kMost * kStep ? kMost : std::min(num / kStep * kPerStep + kPerStep, kMost);
-    return mer_id >= 1 ? cost / 2 : cost;
 }

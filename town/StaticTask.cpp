@@ -8,17 +8,13 @@
 #include "platform/core/Engine.h"
 #include "platform/io/Text.h"
 #include "platform/ui/Image.h"
-#include "progression/StaticEquip.h"
+#include "progression/StaticEquipPanel.h"
 #include "services/HeroSave.h"
 #include "services/PlotText.h"
 #include "services/Purse.h"
 #include "services/Tool.h"
 
 namespace {
-
-// Goods of a quest that are no items of the bag.
-constexpr char kGold[] = "money";
-constexpr char kDiamonds[] = "masonry";
 
 // Items of the challenge rewards: rounded down to a tier of five monster levels, plus five.
 constexpr int kLevelsPerTier = 5;
@@ -50,9 +46,9 @@ void ShowStory(const std::string& portrait, std::string text) {
 void TakeGoods(Json& user, const Json& goods) {
     for (const auto& [good, count] : goods.items()) {
         const int64_t amount = json::ToLong(count);
-        if (good == kGold) {
+        if (good == StaticTask::kGold) {
             Purse::TakeGold(user, amount);
-        } else if (good == kDiamonds) {
+        } else if (good == StaticTask::kDiamonds) {
             Purse::TakeDiamonds(amount);
         } else {
             json::Add(user["knapsack"], good, -amount);
@@ -78,27 +74,6 @@ void GiveExp(int exp, Json& user) {
 }
 
 }  // namespace
-
-int StaticTask::GetMaxLv() {
-    const Json& user = HeroSave::Peek();
-    const Json& region = AttRun::Region(json::Int(user, "barrier_max"));
-    return json::Int(region, "min_level") + json::Int(user, "barrier_max_num") - 1;
-}
-
-void StaticTask::AddTaskEquip(Json& user, const Json& taskjob) {
-    const Json& goods = json::Get(taskjob, "num");
-    if (!goods.is_object() || goods.empty()) return;
-    const auto wanted = std::next(goods.begin(), Tool::GetRandom(0, static_cast<int>(goods.size())));
-    // A quest may also ask for gold or diamonds, which are no items of the bag.
-    if (wanted.key() == kGold || wanted.key() == kDiamonds) return;
-    if (json::Long(user["knapsack"], wanted.key()) >= json::ToLong(*wanted)) return;
-    json::Add(user["knapsack"], wanted.key(), 1);
-    AttRun::Instance->overEquip.push_back({{"type", RunDrop::kItem}, {"id", wanted.key()}});
-}
-
-const Json& StaticTask::GetEquipId(int equipid) {
-    return StaticEquip::Row(std::to_string(equipid));
-}
 
 void StaticTask::TaskDis(const GameObject& tasktra, std::string img, std::string describe, int imgtype) {
     GameObject& portrait = tasktra.Require("Right");
@@ -127,8 +102,8 @@ bool StaticTask::HasGoods(const Json& user, const Json& goods) {
 }
 
 int64_t StaticTask::Held(const Json& user, std::string_view good) {
-    if (good == kGold) return Purse::Gold(user);
-    if (good == kDiamonds) return Purse::Diamonds();
+    if (good == StaticTask::kGold) return Purse::Gold(user);
+    if (good == StaticTask::kDiamonds) return Purse::Diamonds();
     return json::Long(json::Get(user, "knapsack"), good);
 }
 
@@ -234,12 +209,4 @@ void StaticTask::GetEquip(Json& user, int equipid) {
     GameObject& rows = detail.Require("Center");
     Tool::deleteDelGame(rows);
     StaticEquip::DisEquipCon(detail, rows, view);
-}
-
-Json StaticTask::SaveTaskEquip(Json& user, const Json& eqid, int lv, int qu) {
-    Json record = StaticEquip::NewEquip(eqid, lv, qu);
-    Json& bag = user["knapsack_equips"];
-    if (!bag.is_array()) bag = Json::array();
-    bag.push_back(record);
-    return record;
 }

@@ -65,14 +65,14 @@ void Task::OnClick() {
         case kCloseResult:
         case kClose:
             tra->SetActive(false);
-            AttRun::Instance->gameType = AttRun::kRunning;
+            AttRun::Instance->Resume();
             break;
         case kOpenShop: GetShop(); break;
         case kNextLine: NextTask(); break;
         case kBackToMenu: ShopReturn(); break;
         case kTalk: Talk(); break;
         case kQuestList:
-            AttRun::Instance->gameType = AttRun::kPaused;
+            AttRun::Instance->Pause();
             TaskList();
             break;
         case kQuestDetail: TaskContent(); break;
@@ -93,7 +93,7 @@ void Task::GetTask() {
     AttRun& run = *AttRun::Instance;
     // While a bar fills, the panel belongs to the event that was paid for.
     if (run.taskrun == 1) return;
-    run.gameType = AttRun::kPaused;
+    run.Pause();
     tra->SetActive(true);
     SetText(tra->Require("Num1/Text"), QuestionOf(type)->question);
     tra->Require("Num1/Btns/Btn2").SetActive(true);

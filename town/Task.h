@@ -2,19 +2,9 @@
 
 #include <string>
 
+#include "battle/BattleTypes.h"
 #include "platform/io/Json.h"
 #include "services/RoleButton.h"
-
-// The `type` of a Task that marks a field event.
-enum FieldEventType {
-    kOreHeap = 1,
-    kHerbPatch = 2,
-    kExperienceStone = 3,
-    kTravellingMerchant = 4,
-    kWoodPile = 19,
-    kStoneQuarry = 20,
-    kDimension = 22,
-};
 
 // The buttons of the field events, of the travelling merchant and of the quest list. On a
 // field-event marker `type` is the event; on the panel's buttons it is their role.

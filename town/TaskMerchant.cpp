@@ -89,7 +89,7 @@ void ShowDialogue(const GameObject& merchant) {
 
 void Task::GetSaiLin() {
     AttRun& run = *AttRun::Instance;
-    run.gameType = AttRun::kPaused;
+    run.Pause();
     GameObject& town = *run.city;
     town.SetActive(true);
     town.Require("Bg").SetActive(false);

@@ -1,7 +1,7 @@
 #include <map>
 
+#include "battle/StaticEquip.h"
 #include "battle/StaticSkill.h"
-#include "progression/StaticEquip.h"
 #include "services/AccountSave.h"
 #include "tests/support/LevelHarness.h"
 

@@ -1,7 +1,7 @@
+#include "battle/StaticEquip.h"
 #include "platform/ui/Image.h"
 #include "progression/Artifact.h"
 #include "progression/Knapsack.h"
-#include "progression/StaticEquip.h"
 #include "progression/UserPanel.h"
 #include "services/AccountSave.h"
 #include "services/PrefKeys.h"

@@ -1,6 +1,6 @@
+#include "battle/StaticEquip.h"
 #include "progression/Drug.h"
 #include "progression/Equip.h"
-#include "progression/StaticEquip.h"
 #include "tests/support/LevelHarness.h"
 #include "town/Dungeons.h"
 

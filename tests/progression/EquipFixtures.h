@@ -1,10 +1,10 @@
 #pragma once
 
+#include "battle/StaticEquip.h"
 #include "platform/core/Engine.h"
 #include "platform/io/File.h"
 #include "platform/ui/Image.h"
 #include "progression/Equip.h"
-#include "progression/StaticEquip.h"
 #include "tests/support/LevelHarness.h"
 #include "town/StaticMercenary.h"
 

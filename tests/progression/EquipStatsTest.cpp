@@ -1,6 +1,6 @@
 #include <random>
 
-#include "progression/StaticEquip.h"
+#include "battle/StaticEquip.h"
 #include "tests/support/LevelHarness.h"
 
 namespace {

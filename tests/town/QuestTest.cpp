@@ -1,6 +1,6 @@
+#include "battle/StaticEquip.h"
 #include "platform/core/Engine.h"
 #include "platform/ui/Image.h"
-#include "progression/StaticEquip.h"
 #include "services/AccountSave.h"
 #include "services/PlotText.h"
 #include "tests/support/LevelHarness.h"

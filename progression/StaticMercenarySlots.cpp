@@ -1,7 +1,8 @@
+#include "progression/StaticMercenaryPanels.h"
+
 #include "battle/AttRun.h"
-#include "progression/StaticEquip.h"
+#include "progression/StaticEquipPanel.h"
 #include "services/HeroSave.h"
-#include "town/StaticMercenary.h"
 
 // A mercenary's slot cells: its worn items open the mercenary's own detail, and an empty slot
 // opens its bag list.

@@ -1,9 +1,10 @@
+#include "progression/StaticMercenaryPanels.h"
+
 #include <string>
 
 #include "battle/User.h"
 #include "platform/io/Numbers.h"
 #include "platform/ui/Label.h"
-#include "town/StaticMercenary.h"
 
 // The attribute sheet that every panel showing a unit shares.
 

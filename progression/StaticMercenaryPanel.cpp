@@ -1,12 +1,14 @@
-// StaticMercenary: the strengthening panel.
+#include "progression/StaticMercenaryPanels.h"
+
+#include <algorithm>
 
 #include "battle/AttRun.h"
+#include "battle/User.h"
 #include "platform/io/Log.h"
 #include "platform/io/Numbers.h"
 #include "progression/UserPanel.h"
 #include "services/HeroSave.h"
 #include "services/PublicText.h"
-#include "town/StaticMercenary.h"
 
 namespace {
 
@@ -26,7 +28,7 @@ constexpr StatLine kStatLines[] = {
 
 void StaticMercenary::DisplayAddMb(Json user, GameObject& tr, int mer_id) {
     tr.SetActive(true);
-    AttRun::Instance->gameType = AttRun::kPaused;
+    AttRun::Instance->Pause();
     // Mercenaries spend the hero's experience; the record itself has none.
     if (mer_id >= 1) user["exp"] = json::Get(HeroSave::Peek(), "exp");
     Log::Info("strengthening " +
@@ -43,4 +45,24 @@ void StaticMercenary::DisplayAddMb(Json user, GameObject& tr, int mer_id) {
         cell.Require("Image").Require<UserPanel>().mer_id = mer_id;
     }
     PublicText::In(tr.Require("Num")).text = std::to_string(Strength(user));
+}
+
+User* StaticMercenary::Unit(const std::string& id) {
+    const GameObject* unit = AttRun::Instance->Object().Find("Users/mer" + id);
+    return unit ? unit->Get<User>() : nullptr;
+}
+
+int64_t StaticMercenary::Strength(const Json& record) {
+    int64_t total = 0;
+    for (const char* key : kStrengthKeys) total = SaturatedSum(total, json::Long(record, key));
+    return total;
+}
+
+int64_t StaticMercenary::GetExpNum(int64_t num, int mer_id) {
+    constexpr int64_t kStep = 15;
+    constexpr int64_t kPerStep = 40;
+    constexpr int64_t kMost = 10000;
+    // Past the most, the product could only overflow.
+    const int64_t cost = num >= kMost * kStep ? kMost : std::min(num / kStep * kPerStep + kPerStep, kMost);
+    return mer_id >= 1 ? cost / 2 : cost;
 }

@@ -1,4 +1,4 @@
-#include "progression/StaticEquip.h"
+#include "battle/StaticEquip.h"
 
 #include <algorithm>
 #include <vector>
@@ -12,8 +12,6 @@
 
 namespace {
 
-// Ids above this are pieces of a set.
-constexpr int64_t kLastPlainItem = 10000;
 constexpr int kLevelsPerSpecialStep = 10;
 
 // What an enchant or a gem adds: flat points of a kind (1 attack, 2 defence, 3 life), or its
@@ -132,15 +130,6 @@ const Json kTimedSkillStart = {{"run_time", 10}, {"time", 0}};
 
 }  // namespace
 
-const Json& StaticEquip::Row(std::string_view equip_id) {
-    const Json& table = Tool::Instance->equipJob;
-    if (ParseNumber<int64_t>(equip_id).value_or(0) <= kLastPlainItem)
-        return json::Get(json::Get(table, "1"), equip_id);
-    const Json& set =
-        json::Get(json::Get(table, "2"), json::ToText(json::Get(json::Get(table, "10000"), equip_id)));
-    return json::Get(json::Get(set, "equip"), equip_id);
-}
-
 Json StaticEquip::NewEquip(const Json& id, int lv, int qu) {
     return {{"id", id}, {"lv", lv}, {"qu", qu}, {"qhlv", 0}, {"fm", ""}, {"bs", Json::object()}, {"lock", 0}};
 }
@@ -215,7 +204,7 @@ void StaticEquip::RefreshEquipSkill(User& hreo, const Json& equips) {
     if (equips.is_object()) {
         for (const auto& [slot, record] : equips.items()) {
             const std::string id = json::Text(record, "id");
-            if (ParseNumber<int64_t>(id).value_or(0) > kLastPlainItem) {
+            if (ParseNumber<int64_t>(id).value_or(0) > StaticEquip::kLastPlainItem) {
                 // A piece that no set names counts toward none.
                 if (json::Has(setOf, id)) json::Add(pieces, json::Text(setOf, id), 1);
             } else if (json::Has(Row(id), "is_skill")) {
