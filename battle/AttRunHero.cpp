@@ -26,11 +26,11 @@ const PotionEffect kPotionEffects[] = {
     {.ids = {1002, 1008, 1014, 1020, 1026, 1037}, .percent = &User::skill_life_per},
     {.ids = {1004, 1010, 1016, 1022, 1028}, .percent = &User::skill_def_per},
     {.ids = {1005, 1011, 1017, 1023, 1029, 1038}, .percent = &User::skill_att_per},
-    {.ids = {1003, 1009, 1015, 1021, 1027}, .special = 25},
-    {.ids = {1030}, .special = 5},
-    {.ids = {1031}, .special = 24},
-    {.ids = {1032}, .special = 26},
-    {.ids = {1036}, .special = 27},
+    {.ids = {1003, 1009, 1015, 1021, 1027}, .special = SpecialCode::kMaxEnergy},
+    {.ids = {1030}, .special = SpecialCode::kCritical},
+    {.ids = {1031}, .special = SpecialCode::kDodge},
+    {.ids = {1032}, .special = SpecialCode::kEnergyRegen},
+    {.ids = {1036}, .special = SpecialCode::kDamageReduction},
 };
 
 }  // namespace

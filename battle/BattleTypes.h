@@ -26,6 +26,51 @@ struct StatCode {
     enum : int { kDefence = 7, kAttack, kMaxLife };
 };
 
+// A special attribute: a bonus that items, equipment skills and potions put on a unit and take off
+// again. Codes 1 to 3 are an item's flat attack, defence and life, which are no specials.
+struct SpecialCode {
+    enum : int {
+        kBlock = 4,
+        kCritical,
+        kCriticalDamage,
+        kLifesteal,
+        kAttackPercent,
+        kDefencePercent,
+        kLifePercent,
+        kTenacity,
+        // Resistances, in AttType's order of elements.
+        kHolyResistance,
+        kDarkResistance,
+        kFireResistance,
+        kLightningResistance,
+        kFrostResistance,
+        kPoisonResistance,
+        // Damage of an element that ordinary attacks add, in the same order.
+        kHolyHit,
+        kDarkHit,
+        kFireHit,
+        kLightningHit,
+        kFrostHit,
+        kPoisonHit,
+        kDodge,
+        kMaxEnergy,
+        kEnergyRegen,
+        kDamageReduction,
+        kLifeRegen,
+        kHealing,
+        // More damage of an element, in the same order.
+        kHolyDamage,
+        kDarkDamage,
+        kFireDamage,
+        kLightningDamage,
+        kFrostDamage,
+        kPoisonDamage,
+        kDamagePercent,
+        kShieldRegen,
+    };
+};
+static_assert(SpecialCode::kHolyHit == 18 && SpecialCode::kDodge == 24 && SpecialCode::kShieldRegen == 37);
+
 struct EnemyType {
     enum : int { kStageMonster = 1, kStageBoss, kDungeonBoss, kWaveMonster, kWaveBoss, kQuestBoss = 10 };
     static constexpr bool IsPooled(int type) { return type == kStageMonster || type == kWaveMonster; }

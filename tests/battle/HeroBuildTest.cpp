@@ -121,11 +121,13 @@ TEST_F(HeroBuild, EachSpecialComesOffAsItWentOn) {
         hero.AddSpecial(2.5f, code, kAdd);
         const bool changed =
             static_cast<RefreshedStats&>(hero) != refreshed || static_cast<LastingStats&>(hero) != lasting;
-        EXPECT_EQ(changed, code >= 4 && code <= 37);
+        EXPECT_EQ(changed, code >= SpecialCode::kBlock && code <= SpecialCode::kShieldRegen);
         hero.AddSpecial(2.5f, code, kRemove);
-        if (code >= 18 && code <= 23) {
+        if (code >= SpecialCode::kHolyHit && code <= SpecialCode::kPoisonHit) {
             // The entry stays, at what it was before.
-            EXPECT_EQ(json::Float(hero.ordinary_attribute, std::to_string(code - 17)), code == 19 ? 10 : 0);
+            EXPECT_EQ(json::Float(hero.ordinary_attribute,
+                                  std::to_string(code - SpecialCode::kHolyHit + AttType::kHoly)),
+                      code == SpecialCode::kDarkHit ? 10 : 0);
             hero.ordinary_attribute = refreshed.ordinary_attribute;
         }
         EXPECT_TRUE(static_cast<RefreshedStats&>(hero) == refreshed);
@@ -136,12 +138,13 @@ TEST_F(HeroBuild, EachSpecialComesOffAsItWentOn) {
 TEST_F(HeroBuild, FractionsOfSpecialsNeverDrift) {
     Enter();
     User& hero = Player();
-    for (const AddType direction : {kAdd, kAdd, kRemove, kRemove}) hero.AddSpecial(2.5f, 20, direction);
+    for (const AddType direction : {kAdd, kAdd, kRemove, kRemove})
+        hero.AddSpecial(2.5f, SpecialCode::kFireHit, direction);
     EXPECT_EQ(json::Float(hero.ordinary_attribute, "3"), 0);
 
-    hero.AddSpecial(2.5f, 26, kAdd);
+    hero.AddSpecial(2.5f, SpecialCode::kEnergyRegen, kAdd);
     EXPECT_EQ(hero.neng_num, 7);
-    hero.AddSpecial(0.1f, 5, kAdd);
+    hero.AddSpecial(0.1f, SpecialCode::kCritical, kAdd);
     EXPECT_EQ(hero.cri, 7.1f);
 }
 
@@ -151,17 +154,17 @@ TEST_F(HeroBuild, EnergySpecialsFillTheHeroAndTakingThemOffCapsItsEnergy) {
     User& mercenary = At("Users/mer1").Require<User>();
     User& hero = Player();
     hero.neng = 90;
-    mercenary.AddSpecial(30, 25, kAdd);
+    mercenary.AddSpecial(30, SpecialCode::kMaxEnergy, kAdd);
     EXPECT_EQ(mercenary.max_neng, 130);
     EXPECT_EQ(hero.neng, 100) << "the hero's own maximum still holds";
 
-    hero.AddSpecial(30, 25, kAdd);
+    hero.AddSpecial(30, SpecialCode::kMaxEnergy, kAdd);
     EXPECT_EQ(hero.neng, 130);
-    hero.AddSpecial(30, 25, kRemove);
+    hero.AddSpecial(30, SpecialCode::kMaxEnergy, kRemove);
     EXPECT_EQ(hero.neng, 100);
     EXPECT_EQ(TextAt("Bottom/Top/Neng/Image"), "100/100");
     mercenary.neng = 130;
-    mercenary.AddSpecial(30.9f, 25, kRemove);
+    mercenary.AddSpecial(30.9f, SpecialCode::kMaxEnergy, kRemove);
     EXPECT_EQ(mercenary.neng, 100);
 }
 
@@ -171,13 +174,13 @@ TEST_F(HeroBuild, SpecialsReadAsTooltipsShowThem) {
         int code;
         const char* text;
     } cases[] = {
-        {15, 4, "格挡+15%"},
-        {30, 12, "光明抗性+30"},
-        {5, 28, "每5秒额外恢复5%生命值"},
-        {50, 25, ""},
-        {2.5f, 22, "普通攻击附带+2.5%冰霜伤害"},
-        {1.f / 3, 37, "每5秒额外获得生命+0.3333333%护盾值"},
-        {12345678, 36, "所有伤害增加+12345678%"},
+        {15, SpecialCode::kBlock, "格挡+15%"},
+        {30, SpecialCode::kHolyResistance, "光明抗性+30"},
+        {5, SpecialCode::kLifeRegen, "每5秒额外恢复5%生命值"},
+        {50, SpecialCode::kMaxEnergy, ""},
+        {2.5f, SpecialCode::kFrostHit, "普通攻击附带+2.5%冰霜伤害"},
+        {1.f / 3, SpecialCode::kShieldRegen, "每5秒额外获得生命+0.3333333%护盾值"},
+        {12345678, SpecialCode::kDamagePercent, "所有伤害增加+12345678%"},
         {5, 3, ""},
         {5, 38, ""},
     };

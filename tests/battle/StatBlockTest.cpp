@@ -28,7 +28,7 @@ TEST_F(StatBlock, ARecordsKeysAddUp) {
 TEST_F(StatBlock, PercentagesApplyInTheirOrder) {
     User& unit = Plain({{"att", 100}, {"def", 100}, {"life", 100}});
     unit.AddEquipAttribute(50, 1, kAdd);
-    unit.AddSpecial(10, 8, kAdd);
+    unit.AddSpecial(10, SpecialCode::kAttackPercent, kAdd);
     unit.append_att = 20;
     unit.skill_att_per = 10;
     EXPECT_EQ(unit.Attack(), 203);
@@ -54,7 +54,7 @@ TEST_F(StatBlock, EverySpecialAttributeComesOffAsItWentOn) {
     const float before = total();
     for (int code = 3; code <= 38; ++code) {
         unit.AddSpecial(10, code, kAdd);
-        EXPECT_EQ(total() > before, code >= 4 && code <= 37) << code;
+        EXPECT_EQ(total() > before, code >= SpecialCode::kBlock && code <= SpecialCode::kShieldRegen) << code;
         unit.AddSpecial(10, code, kRemove);
         EXPECT_EQ(total(), before) << code;
     }

@@ -59,7 +59,10 @@ TEST_F(EquipSkills, EverySkillComesOffAsItWentOn) {
     const struct {
         const char* id;
         Bonus first, second;
-    } pairs[] = {{"20006", {14, 60}, {10, 10}}, {"20028", {31, 35}, {35, 35}}};
+    } pairs[] = {
+        {"20006", {SpecialCode::kFireResistance, 60}, {SpecialCode::kLifePercent, 10}},
+        {"20028", {SpecialCode::kDarkDamage, 35}, {SpecialCode::kPoisonDamage, 35}},
+    };
     for (const auto& pair : pairs) {
         before = Stats();
         StaticEquip::EquipSkill(Player(), pair.id, kAdd);
