@@ -193,6 +193,49 @@ TEST_F(BuffSkills, RowVectors) {
     EXPECT_EQ(Dragon()->FindBuff(71)->top, 0);
 }
 
+TEST_F(BuffSkills, TheRelicMakesTwoRangedBuffsHalfAsLongAgain) {
+    for (const auto& [skill, seconds] : {std::pair{124, 13.f}, {129, 13.f}, {125, 9.f}}) {
+        Arrange();
+        Player().equip_skill_id["20016"] = 1;
+        Cast(skill, Record(kA, {{"buff_time", 9}}));
+        EXPECT_EQ(ranged->FindBuff(skill)->buff_time, seconds) << skill;
+    }
+}
+
+TEST_F(BuffSkills, TheDarkTickHitsForItsValueAndItsPassivesShareOfItAtLeastOne) {
+    const struct {
+        int64_t value;
+        // The passives "130" and "126", 0 for absent.
+        int raise, heal;
+        int64_t damage;
+    } cases[] = {
+        {3, 0, 0, 30},
+        // 3 × 30 % comes to less than one, so one is added.
+        {3, 30, 0, 40},
+        {10, 30, 0, 130},
+        {10, 30, 50, 130},
+    };
+    for (const auto& c : cases) {
+        Arrange();
+        User& hero = Player();
+        hero.cri = 0;
+        hero.max_life = 1000;
+        hero.life = 1;
+        if (c.raise) hero.alone_skill["130"] = c.raise;
+        if (c.heal) hero.alone_skill["126"] = c.heal;
+        contact->def = 0;
+        Buff& dark = Tool::AddBuff({.bufftime = 10,
+                                    .buffid = 124,
+                                    .bufftrans = &contact->Object(),
+                                    .type = BuffTarget::kEnemy,
+                                    .buff_att = c.value});
+        const int64_t life = contact->life;
+        dark.Alone126(hero, *contact);
+        EXPECT_EQ(life - contact->life, c.damage) << c.value << " " << c.raise;
+        EXPECT_EQ(hero.life, 1 + c.damage * c.heal / 100) << c.value << " " << c.raise;
+    }
+}
+
 TEST_F(BuffSkills, TheDragonSharesItsSummonersWard) {
     Cast(78, Record());
     ASSERT_TRUE(Dragon());

@@ -403,6 +403,14 @@ TEST_F(Auras, TheBurningAuraTakesItsShareEverySecondOfRunningBattle) {
     EXPECT_EQ(Burns(), (std::vector<Burn>{{3, share}, {6, share}}));
     // A step that lands on the second is not past it.
     EXPECT_EQ(Burns(0.5f), (std::vector<Burn>{{3, share}, {6, share}}));
+    // It burns with fire.
+    EXPECT_THAT(LastNumber(), testing::StartsWith("<color=#FF5B00>-" + std::to_string(share)));
+    // While its monster lives the aura follows its attack.
+    Monster().att = 3000;
+    const int64_t raised = Monster().Attack() * 8 / 100;
+    ASSERT_NE(raised, share);
+    EXPECT_EQ(Burns(), (std::vector<Burn>{{3, raised}, {6, raised}}));
+    Monster().att = 1000;
 
     Controller().gameType = AttRun::kPaused;
     EXPECT_TRUE(Burns().empty());

@@ -91,15 +91,21 @@ TEST_F(InstantReward, ThirtyKillsAtTheStagesLevelStep) {
     const struct {
         int minLevel;
         int n;
-    } cases[] = {{-6, 1}, {4, 1}, {5, 2}, {10, 3}};
+        // The first kill's roll for an item, and whether it finds one.
+        int itemRoll;
+        size_t items;
+    } cases[] = {{-6, 1, 100, 0}, {-5, 1, 2, 0}, {4, 1, 1, 1}, {5, 2, 100, 0}, {10, 3, 100, 0}};
     for (const auto& c : cases) {
         // Stage 1, so that the level is min_level.
         Enter({{"barrier", 1}, {"barrier_num", 1}});
         Tool::Instance->levelJob["1"]["1"]["min_level"] = c.minLevel;
+        Tool::Instance->levelJob["1"]["1"]["equip"] = {{"1", {1}}};
         Player().money_per = 0;
-        // No item, gem or material; a diamond on the second kill only.
-        Rolls(101, std::deque<int>(90, 100));
-        Rolls(1001, {500, 1});
+        // No gem or material, and no item but the first kill's; a diamond on the second kill only.
+        std::deque<int> rolls(90, 100);
+        rolls.front() = c.itemRoll;
+        Rolls(101, rolls);
+        Rolls(1001, {500, 1, 2});
         const int64_t money = Saved("money");
         const int64_t exp = Saved("exp");
         const int diamonds = Prefs().GetInt(pref::kMasonry);
@@ -110,7 +116,7 @@ TEST_F(InstantReward, ThirtyKillsAtTheStagesLevelStep) {
         // Each kill is worth its level step plus the monster's experience.
         EXPECT_EQ(Saved("exp"), exp + 30 * (c.n + 10)) << c.minLevel;
         EXPECT_EQ(Prefs().GetInt(pref::kMasonry), diamonds + 1) << c.minLevel;
-        EXPECT_EQ(HeroSave::Peek()["knapsack_equips"].size(), 0u) << c.minLevel;
+        EXPECT_EQ(HeroSave::Peek()["knapsack_equips"].size(), c.items) << c.minLevel;
     }
 }
 

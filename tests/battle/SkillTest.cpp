@@ -182,6 +182,46 @@ TEST_F(Skills, CostsAndCooldownsFollowTheirModifiers) {
     const Skill& strike = Learn({{"id", 31}, {"cooling_time", 6}});
     Player().alone_skill["41"] = 4;
     EXPECT_EQ(strike.GetCoolingTime(), 2.0f);
+
+    // Buffs that make a skill cheaper, or free.
+    const Skill& blade = Learn({{"id", 107}, {"neng", 25}, {"cooling_time", 10}});
+    const Skill& fel = Learn({{"id", 241}, {"neng", 25}});
+    EXPECT_EQ(blade.GetNeng(), 25);
+    EXPECT_EQ(fel.GetNeng(), 25);
+    Give(178);
+    EXPECT_EQ(blade.GetNeng(), 15);
+    EXPECT_EQ(blade.GetCoolingTime(), 3.0f);
+    Give(246);
+    EXPECT_EQ(fel.GetNeng(), 0);
+}
+
+TEST_F(Skills, DelayedSummonsComeWithTheirPowers) {
+    Enter();
+    Controller().gameType = AttRun::kPaused;
+    User& hero = Player();
+    hero.att = 1000;
+    hero.max_life = 5000;
+    Skill& button = Learn({{"buff_time", 9}});
+    button.StartDelayStaTime(40, 0.6f, 2);
+    button.StartDelayStaTime(40, 0.3f, 1);
+    const auto made = [](int kind) -> User* {
+        for (User* unit : User::All()) {
+            if (unit->call_id == kind) return unit;
+        }
+        return nullptr;
+    };
+    Run(0.25);
+    EXPECT_FALSE(made(10));
+    Run(0.1);
+    ASSERT_TRUE(made(10));
+    EXPECT_EQ(made(10)->Attack(), Percent(hero.Attack(), 40));
+    EXPECT_EQ(made(10)->max_call_time, 9);
+    EXPECT_FALSE(made(174));
+    Run(0.3);
+    ASSERT_TRUE(made(174));
+    // The blood bat's life is 35 % of the summoner's attack.
+    EXPECT_EQ(made(174)->Attack(), hero.Attack());
+    EXPECT_EQ(made(174)->MaxLife(), Percent(hero.Attack(), 35));
 }
 
 TEST_F(Skills, ShorteningACooldownStopsAtReady) {
@@ -394,7 +434,7 @@ TEST_F(Skills, AutoCastFollowsThePlayersFlags) {
 TEST_F(Skills, AutoCastWaitsQuietlyForATarget) {
     Enter();
     AutoCast(R"({"900": 1, "901": 1})");
-    const Skill& melee = Learn({{"target", 2}});
+    Skill& melee = Learn({{"target", 2}});
     const Skill& ranged = Learn({{"id", 901}, {"target", 3}});
     Player().isWalk = false;
     Run(0.5);
@@ -402,7 +442,12 @@ TEST_F(Skills, AutoCastWaitsQuietlyForATarget) {
     EXPECT_TRUE(melee.IsReady() && ranged.IsReady());
 
     Engage();
-    Step();
+    // A skill for a monster in contact holds back while its caster still walks.
+    Player().isWalk = true;
+    melee.Update(1.f / 60);
+    EXPECT_TRUE(melee.IsReady());
+    Player().isWalk = false;
+    melee.Update(1.f / 60);
     EXPECT_FALSE(melee.IsReady());
     EXPECT_TRUE(ranged.IsReady());
     MakeRanged();

@@ -70,7 +70,7 @@ TEST_F(StatBlock, CriticalHitsAreRolledIn32BitFloat) {
         int64_t damage;
     } cases[] = {{5, 0, 0, 499, 151},    {5, 0, 0, 500, 101},    {5.3f, 0, 0, 529, 151},
                  {5.3f, 0, 0, 530, 101}, {95, 20, 0, 8999, 151}, {95, 20, 0, 9000, 101},
-                 {5, 0, 10, 1, 101}};
+                 {5, 0, 10, 1, 101},     {95, 20, 10, 8999, 151}};
     for (const auto& c : cases) {
         unit.cri = c.cri;
         Halo::Instance->haloSkills["enemy_cri"] = c.aura;

@@ -248,6 +248,15 @@ TEST_F(Strikes, HealsShieldsAndEnergy) {
     Cast(250, Record(10));
     Cast(251, Record(10));
     EXPECT_EQ(hero.shield, 450);
+    // "253" doubles the heal on a roll up to its value.
+    hero.alone_skill["253"] = 30;
+    for (const auto& [roll, healed] : {std::pair{30, 200}, {31, 100}}) {
+        pet.life = 1;
+        Rolls(101, {roll});
+        Cast(250, Record(10), 1, &pet);
+        EXPECT_EQ(pet.life, 1 + healed) << roll;
+    }
+    hero.alone_skill.erase("253");
 
     hero.neng = 0;
     hero.life = 1000;
@@ -345,6 +354,109 @@ TEST_F(Strikes, SummonsTakeTheirStatsFromTheSummoner) {
     const size_t units = User::All().size();
     hero.CreateCall(11, 0, 100, 100, 100);
     EXPECT_EQ(User::All().size(), units);
+}
+
+TEST_F(Strikes, EachKindTurnsThePowersIntoStatsByItsOwnRule) {
+    // A summoner of 1000 attack, 500 defence and 2000 life, and powers of 100 each.
+    const struct {
+        int kind;
+        Json callSkill;
+        Json equipSkill;
+        const char* anim;
+        int64_t att, def, life;
+    } cases[] = {
+        {10, {}, {}, "call1", 1000, 1000, StaticSkill::Inc("3003", 3000)},
+        // Armour makes defence and life 30 % stronger before the formula; the equipment doubles life.
+        {10, {{"74", 1}}, {}, "call2", 1000, 1300, StaticSkill::Inc("3003", 3900)},
+        {10, {}, {{"20016", 1}}, "call1", 1000, 1000, StaticSkill::Inc("3003", 6000)},
+        {10, {{"74", 1}}, {{"20016", 1}}, "call2", 1000, 1300, StaticSkill::Inc("3003", 7800)},
+        // The dragon's defence comes from attack too.
+        {76, {}, {}, "call3", 1000, 1000, 4000},
+        {76, {}, {{"20016", 1}}, "call3", 1000, 1000, 8000},
+        {90, {}, {}, "call5", 1000, 500, 2000},
+        {90, {{"95", 1}}, {}, "call4", 1000, 500, 2800},
+        {90, {{"100", 1}}, {}, "call6", 1500, 500, 2000 * StaticSkill::Inc("6017", 200) / 100},
+        {90, {{"167", 20}, {"165", 10}}, {}, "call5", 1200, 550, 2000},
+        {90, {{"100", 1}, {"167", 20}}, {}, "call6", 1800, 500, 2000 * StaticSkill::Inc("6017", 200) / 100},
+        // The blood bat's life comes from attack.
+        {174, {}, {}, "call7", 1000, 500, 1000},
+    };
+    for (const auto& c : cases) {
+        SetUp();
+        User& hero = Player();
+        hero.def = 500;
+        hero.max_life = 2000;
+        hero.call_skill = c.callSkill;
+        hero.equip_skill_id = c.equipSkill;
+        const User& unit = Summon(c.kind);
+        const std::string label = std::to_string(c.kind) + " " + c.callSkill.dump() + c.equipSkill.dump();
+        EXPECT_EQ(unit.Object().name, c.anim) << label;
+        EXPECT_EQ(unit.Attack(), c.att) << label;
+        EXPECT_EQ(unit.Defence(), c.def) << label;
+        EXPECT_EQ(unit.MaxLife(), c.life) << label;
+    }
+}
+
+TEST_F(Strikes, SummonExtrasComeFromTheSummonersSkills) {
+    const struct {
+        int kind;
+        Json callSkill;
+        int petSkillAtt, petSkillDef;
+        // Whole numbers, as the rules make them.
+        int damage, block, cri, fiveLife, reduction, lifesteal;
+    } cases[] = {
+        {10, {}, 0, 0, 0, 0, 0, 0, 0, 0},
+        {10, {{"74", 1}}, 0, 0, 0, StaticSkill::Inc("3005", 30), 0, 0, 0, 0},
+        {10, {{"172", 25}}, 0, 0, 0, 0, 0, 0, StaticSkill::Inc("3007", 25), 0},
+        // The summoner's own bonuses come on top.
+        {10, {{"172", 25}, {"Damage_att_per", 5}}, 7, 6, 12, 0, 0, 0, StaticSkill::Inc("3007", 25) + 6, 0},
+        {10, {}, 7, 6, 7, 0, 0, 0, 6, 0},
+        {76, {}, 0, 0, 0, 0, 0, 0, StaticSkill::Inc("3010", 20), 0},
+        {76, {{"77", 12}}, 0, 0, 0, 0, 0, 0, StaticSkill::Inc("3010", 20), 12},
+        {90, {{"99", 15}, {"101", 3}, {"166", 4}}, 0, 0, 0, 0, 15, 7, 0, 0},
+        {90, {{"166", 4}}, 0, 0, 0, 0, 0, 4, 0, 0},
+        {90, {{"95", 1}}, 0, 0, 0, 0, 0, 0, 10, 0},
+        {90, {{"100", 1}}, 0, 3, 0, 0, 0, 0, 23, 0},
+        // The life steal is the dragon's only.
+        {90, {{"77", 12}}, 0, 0, 0, 0, 0, 0, 0, 0},
+    };
+    for (const auto& c : cases) {
+        SetUp();
+        User& hero = Player();
+        // What the kind has without any skill.
+        const User& plain = Summon(c.kind);
+        const float cri = plain.cri;
+        const float lifesteal = plain.att_life;
+        hero.call_skill = c.callSkill;
+        hero.pet_skill_att = c.petSkillAtt;
+        hero.pet_skill_def = c.petSkillDef;
+        const User& unit = Summon(c.kind);
+        const std::string label = std::to_string(c.kind) + " " + c.callSkill.dump();
+        EXPECT_EQ(unit.isuser, 1) << label;
+        EXPECT_EQ(unit.damage_att_per, c.damage) << label;
+        EXPECT_EQ(unit.block, c.block) << label;
+        EXPECT_EQ(unit.cri - cri, c.cri) << label;
+        EXPECT_EQ(unit.five_life, c.fiveLife) << label;
+        EXPECT_EQ(unit.reduction0, c.reduction) << label;
+        EXPECT_EQ(unit.att_life - lifesteal, c.lifesteal) << label;
+    }
+}
+
+TEST_F(Strikes, TheDragonAndThePetGiveTheHeroEnergyAsTheyStrike) {
+    User& hero = Player();
+    hero.max_neng = 100;
+    hero.call_skill["79"] = 5;
+    hero.call_skill["98"] = 3;
+    const struct {
+        int kind;
+        int energy;
+    } cases[] = {{76, 5}, {10, 0}, {90, 3}, {174, 0}};
+    for (const auto& c : cases) {
+        User& unit = Summon(c.kind);
+        hero.neng = 0;
+        unit.OneOrdinaryAttr(Monster());
+        EXPECT_EQ(hero.neng, StaticSkill::Inc(c.kind == 76 ? "3011" : "6008", c.energy)) << c.kind;
+    }
 }
 
 TEST_F(Strikes, TheLifeBonusAndThePetsOwnRules) {

@@ -206,6 +206,32 @@ TEST_F(Units, TheHeroTakesAHitOf1000ThroughEachDefence) {
     }
 }
 
+TEST_F(Units, ABlockAtLowLifeComesEasierAndHeals) {
+    // With "183": 50 more block at a fifth of life or less, and a block at 30 % or less heals 3 %.
+    const struct {
+        int64_t life;
+        float block;
+        int roll;
+        int64_t after;
+    } cases[] = {
+        {2000, 0, 50, 2000 + 300 - 500},
+        {2100, 0, 50, 2100 - 1000},
+        {3000, 100, 1, 3000 + 300 - 500},
+        {3100, 100, 1, 3100 - 500},
+    };
+    for (const auto& c : cases) {
+        Enemy& monster = Engage();
+        User& hero = Player();
+        hero.max_life = 10000;
+        hero.life = c.life;
+        hero.block = c.block;
+        hero.alone_skill["183"] = 50;
+        Rolls(101, {c.roll});
+        hero.Injury(1000, kNormalHit, &monster, "", AttType::kPhysical);
+        EXPECT_EQ(hero.life, c.after) << c.life;
+    }
+}
+
 TEST_F(Units, AMonstersTenacityAndDodgeHaveNoCap) {
     Enemy& monster = Engage();
     const auto hit = [&] { return monster.Injury(1000, kNormalHit, nullptr, "", AttType::kPhysical); };
@@ -214,6 +240,11 @@ TEST_F(Units, AMonstersTenacityAndDodgeHaveNoCap) {
     EXPECT_EQ(hit(), 400);
     monster.tenacity = 150;
     EXPECT_EQ(hit(), 1);
+    // Its share is worked out in 32-bit float, where double would leave 22380809.
+    monster.block = 0;
+    monster.tenacity = 33.3f;
+    monster.life = monster.max_life = int64_t{1} << 40;
+    EXPECT_EQ(monster.Injury(33554435, kNormalHit, nullptr, "", AttType::kPhysical), 22380808);
     monster.dodge = 100;
     EXPECT_EQ(hit(), 0);
 }

@@ -104,6 +104,22 @@ TEST_F(CharacterPanel, AVoucherGivesALevel35MythicItemAndGoesWithTheLastOne) {
     EXPECT_EQ(BagCells(), 2);
 }
 
+TEST_F(CharacterPanel, AfterASaleOrAClaimTheBagShowsItsFirstPage) {
+    Json bag = Json::array();
+    for (int n = 0; n < 40; ++n) bag.push_back(Item(1, 1, 11, 1));
+    AccountSave::Write({{"equip", {{"1", 1}}}});
+    Open({{"knapsack_equips", bag}});
+    Click("Panels/Equip/KnapsackPage/Next");
+    ASSERT_EQ(TextAt("Panels/Equip/KnapsackPage/Num"), "2/2");
+    Click("Panels/Equip/OneSell/Sell");
+    EXPECT_EQ(TextAt("Panels/Equip/KnapsackPage/Num"), "1/2") << "locked items stay";
+
+    Click("Panels/Equip/KnapsackPage/Next");
+    Click("Panels/Equip/Btns/Voucher");
+    Click("Panels/Equip/Vouchers/Center/1/Btn");
+    EXPECT_EQ(TextAt("Panels/Equip/KnapsackPage/Num"), "1/2");
+}
+
 TEST_F(CharacterPanel, AClaimWithoutAVoucherIsRefused) {
     AccountSave::Write({{"equip", {{"2", 0}}}});
     Open({{"knapsack_equips", Json::array()}});
@@ -336,6 +352,16 @@ TEST_F(CharacterPanel, VipGiftsNeedTheirTierAndAreGivenOnceWhileInTheBag) {
     Click("Panels/Equip/Vip/Gift1000");
     EXPECT_EQ(TextAt(kPrompt), "VIP等级不足");
     EXPECT_EQ(Bag(), Json::array());
+
+    // At VIP 2 the first gift is given, and the second still waits for VIP 3.
+    AccountSave::Write({{"vip", 2}});
+    Click("Panels/Equip/Vip/Gift1001");
+    EXPECT_EQ(TextAt(kPrompt), "VIP等级不足");
+    EXPECT_EQ(Bag(), Json::array());
+    Click("Panels/Equip/Vip/Gift1000");
+    EXPECT_EQ(TextAt(kPrompt), "领取成功");
+    EXPECT_EQ(Bag(), Json::array({StaticEquip::NewEquip(1000, StaticEquip::kVipLevel, 5)}));
+    HeroSave::Change([](Json& save) { save["knapsack_equips"] = Json::array(); });
 
     AccountSave::Write({{"vip", "3"}});
     Click("Panels/Equip/Vip/Gift1001");

@@ -121,6 +121,17 @@ TEST_F(EquipPanel, TheBagShowsThirtySixItemsOfOneSlotAPage) {
     EXPECT_EQ(TextAt("Panels/Equip/KnapsackPage/Num"), "1/2");
 }
 
+TEST_F(EquipPanel, ThirtySevenItemsNeedASecondPage) {
+    for (const auto& [items, pages] : {std::pair{36, "1/1"}, {37, "1/2"}}) {
+        Json bag = Json::array();
+        for (int i = 0; i < items; ++i) bag.push_back(Item(1));
+        Open(bag);
+        EXPECT_EQ(TextAt("Panels/Equip/KnapsackPage/Num"), pages) << items;
+        Click("Panels/Equip/KnapsackPage/Next");
+        EXPECT_EQ(BagCells(), items - 36 * (items / 37)) << items;
+    }
+}
+
 TEST_F(EquipPanel, TheDetailShowsSocketsByQualityAndTheSetsPieces) {
     Json gem = Item(1, 6);
     gem["fm"] = "2000";
@@ -220,7 +231,8 @@ TEST_F(EquipPanel, TheResultRowsShowTheirLoot) {
     Controller().overEquip = Json::array({{{"id", 1}, {"lv", 30}, {"qu", 3}, {"type", 1}},
                                           {{"type", 2}, {"id", 1}},
                                           {{"type", 3}, {"id", 3}},
-                                          {{"type", 4}, {"id", 1}}});
+                                          {{"type", 4}, {"id", 1}},
+                                          {{"id", 2}, {"lv", 1}, {"qu", 1}, {"type", 1}}});
     Controller().OverRun();
     Step();
     const std::string rows = "Panels/GameOver/Center/#";
@@ -245,6 +257,13 @@ TEST_F(EquipPanel, TheResultRowsShowTheirLoot) {
     Click(rows + "3");
     EXPECT_FALSE(Shown("Panels/GameOver/Knapsack"));
     EXPECT_FALSE(Shown("Panels/GameOver/EquipContent"));
+
+    // A line of life shows five times its points, as the hero gets them.
+    Click(rows + "4");
+    Json helmet = At(rows + "4").Require<Equip>().eqJob;
+    const auto [base, bonus] = StaticEquip::GetEqnum(helmet["attribute"][1], helmet);
+    ASSERT_EQ(helmet["attribute"][1]["type"], 3);
+    EXPECT_EQ(TextAt("Panels/GameOver/EquipContent/Center/#1"), "生命+" + std::to_string((base + bonus) * 5));
 }
 
 // One hero through the whole panel by clicks: forty gloves of every quality, two pieces of a

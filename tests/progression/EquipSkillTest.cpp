@@ -83,6 +83,12 @@ TEST_F(EquipSkills, SetTiersAreReachedByThePiecesOfTheirOwnSet) {
     EXPECT_EQ(Refreshed({10011, 10022, 10017, 10023}), (Ids{"20001", "20003"}));
     // A piece that no set names, and the last plain id, count toward none.
     EXPECT_EQ(Refreshed({10011, 10099, 10000}), Ids{});
+    // 10000 is the last plain id and 10001 would be the first piece.
+    Json& table = Tool::Instance->equipJob;
+    table["1"]["10000"] = table["1"]["100"];
+    table["10000"]["10001"] = table["10000"]["10011"];
+    EXPECT_EQ(Refreshed({10000}), Ids{"10000"});
+    EXPECT_EQ(Refreshed({10011, 10001}), Ids{"20001"});
 }
 
 TEST_F(EquipSkills, PlainItemsGiveTheirOwnSkillOnlyWhenMarked) {

@@ -160,6 +160,83 @@ TEST_F(EquipStats, AnEnchantOrGemThatNamesNothingAddsNothingElse) {
     EXPECT_EQ(hero.ordinary_rand, Json::object());
 }
 
+TEST_F(EquipStats, EachEnchantAndGemAddsWhatItsIdStandsFor) {
+    Enter();
+    // Flat points of a kind (1 attack, 2 defence, 3 life), or a special code, with the recipe's value.
+    struct Row {
+        std::vector<int> ids;
+        int flat = 0;
+        int special = 0;
+    };
+    const Row rows[] = {
+        {.ids = {2000, 2006, 2012, 2018}, .flat = 1},
+        {.ids = {2001, 2007, 2013, 2019}, .flat = 3},
+        {.ids = {2002, 2008, 2014, 2020}, .flat = 2},
+        {.ids = {2003, 2009, 2015, 2021, 2028}, .special = 5},
+        {.ids = {2004, 2010, 2016, 2022, 2029}, .special = 24},
+        {.ids = {2005, 2011, 2017, 2023, 2030}, .special = 4},
+        {.ids = {2024, 2031}, .special = 6},
+        {.ids = {2025}, .special = 8},
+        {.ids = {2026}, .special = 10},
+        {.ids = {2027}, .special = 9},
+        {.ids = {2032}, .special = 18},
+        {.ids = {2033}, .special = 19},
+        {.ids = {2034}, .special = 20},
+        {.ids = {2035}, .special = 21},
+        {.ids = {2036}, .special = 22},
+        {.ids = {2037}, .special = 23},
+        {.ids = {3000, 3006, 3012, 3018}, .flat = 1},
+        {.ids = {3001, 3007, 3013, 3019}, .flat = 3},
+        {.ids = {3002, 3008, 3014, 3020}, .flat = 2},
+        {.ids = {3003, 3009, 3015, 3021, 3027}, .special = 5},
+        {.ids = {3004, 3010, 3016, 3022, 3028}, .special = 6},
+        {.ids = {3005, 3011, 3017, 3023, 3029}, .special = 4},
+        {.ids = {3024}, .special = 8},
+        {.ids = {3025}, .special = 10},
+        {.ids = {3026}, .special = 9},
+        {.ids = {3030}, .special = 12},
+        {.ids = {3031}, .special = 13},
+        {.ids = {3032}, .special = 14},
+        {.ids = {3033}, .special = 15},
+        {.ids = {3034}, .special = 16},
+        {.ids = {3035}, .special = 17},
+    };
+    User& hero = Player();
+    int checked = 0;
+    for (const Row& row : rows) {
+        for (const int id : row.ids) {
+            const std::string key = std::to_string(id);
+            const bool gem = id >= 3000;
+            const Json& recipe = Controller().GetFm(key, gem ? "3" : "2");
+            if (!recipe.is_object()) continue;
+            ++checked;
+            Json record = StaticEquip::NewEquip(1, 1, 1);
+            if (gem) {
+                record["bs"] = {{"1", key}};
+            } else {
+                record["fm"] = key;
+            }
+            Json view = StaticEquip::View(record);
+            StaticEquip::AddHeroAttribute(hero, view, kAdd);
+            const auto worn = Stats(hero);
+            StaticEquip::AddHeroAttribute(hero, view, kRemove);
+
+            Json plain = StaticEquip::View(StaticEquip::NewEquip(1, 1, 1));
+            StaticEquip::AddHeroAttribute(hero, plain, kAdd);
+            // The same effect put on by hand.
+            const auto direct = [&](AddType type) {
+                if (row.flat) return hero.AddEquipAttribute(json::Long(recipe, "num"), row.flat, type);
+                hero.AddSpecial(json::Float(recipe, "num"), row.special, type);
+            };
+            direct(kAdd);
+            EXPECT_EQ(Stats(hero), worn) << id;
+            direct(kRemove);
+            StaticEquip::AddHeroAttribute(hero, plain, kRemove);
+        }
+    }
+    EXPECT_GT(checked, 60) << "the tables hold the recipes";
+}
+
 TEST_F(EquipStats, ASetUpWearsEveryItemItKnows) {
     Enter({{"equips",
             {{"1", StaticEquip::NewEquip(1, 3, 2)},

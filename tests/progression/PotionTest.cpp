@@ -56,6 +56,31 @@ TEST_F(Potions, ADrinkTakesOneAndStartsTheCooldownWhichWaitsForThePause) {
     EXPECT_EQ(Count("1000"), 1);
 }
 
+TEST_F(Potions, APotionRestoresItsAmountAndTheStrongestAFifthOfLife) {
+    const struct {
+        const char* id;
+        const char* slot;
+        int64_t life, energy;
+    } cases[] = {
+        {"1000", "leftdrug1", 200, 0},
+        {"1024", "leftdrug1", 2000, 0},
+        {"1001", "leftdrug2", 0, 20},
+    };
+    for (const auto& c : cases) {
+        Enter({{"knapsack", {{c.id, 1}}}, {c.slot, c.id}});
+        Step();
+        User& hero = Player();
+        hero.max_life = 10000;
+        hero.life = 1;
+        hero.max_neng = 100;
+        hero.neng = 0;
+        hero.drug_per = 0;
+        Click(c.slot == std::string("leftdrug1") ? "Left/DrugRed" : "Left/DrugBlue");
+        EXPECT_EQ(hero.life, 1 + c.life) << c.id;
+        EXPECT_EQ(hero.neng, c.energy) << c.id;
+    }
+}
+
 TEST_F(Potions, EvenTheHighestTalentLeavesASecondOfCooldown) {
     for (const int level : {11, 12, 20}) {
         Talent(level);

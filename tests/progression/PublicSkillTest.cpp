@@ -92,6 +92,8 @@ TEST_F(PublicSkills, SevenSkillsMakeAPage) {
     Click(Below(kSkills, "NotOwned"));
     EXPECT_EQ(Rows(), 0);
     EXPECT_EQ(Page(), "1/1");
+    Click(Below(kSkills, "Bottom/Right"));
+    EXPECT_EQ(Page(), "1/1");
     Click(Below(kSkills, "Owned"));
     EXPECT_EQ(Page(), "1/2");
     Click(Below(kSkills, "Bottom/Right"));

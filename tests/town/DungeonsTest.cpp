@@ -134,8 +134,12 @@ TEST_F(DungeonPanel, RealmsComeSixToAPageAndEachOpensWhenTheOneBeforeIsCleared) 
         EXPECT_EQ(Rows("Dungeons2"), 6);
         Click("Panels/DungeonPanel/Close");
     }
+    // Dungeons and realms count their entries apart.
+    Counters(1, 3);
     Click("Bottom/Dungeon");
+    EXPECT_EQ(TextAt("Panels/DungeonPanel/SyNum"), "今日剩余次数:4");
     Click("Panels/DungeonPanel/Tabs/Realm");
+    EXPECT_EQ(TextAt("Panels/DungeonPanel/SyNum"), "今日剩余次数:2");
     // Realm 1001 was cleared at level 4, so 1002 opens; 1003 waits for 1002.
     EXPECT_EQ(TextAt(Row("Dungeons2", 0) + "/Num"), "5");
     EXPECT_EQ(At(Row("Dungeons2", 1) + "/Btn").Require<SecretRealm>().type, SecretRealm::kEnter);
