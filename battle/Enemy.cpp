@@ -9,6 +9,7 @@
 #include "battle/Buff.h"
 #include "battle/EnemyFire.h"
 #include "battle/Halo.h"
+#include "battle/SkillIds.h"
 #include "battle/StaticSkill.h"
 #include "battle/User.h"
 #include "platform/anim/Animator.h"
@@ -127,13 +128,13 @@ void Enemy::Fight(float dt) {
 void Enemy::OrdinaryAttack() {
     const int power = json::Has(passive_skill_random, "2") && Tool::Roll() < 20 ? 150 : 100;
     if (json::Has(passive_skill_random, "38")) {
-        if (Buff* frenzy = FindBuff(38); frenzy && frenzy->ceng >= 10) {
+        if (Buff* frenzy = FindBuff(MonsterBuff::kWarLust); frenzy && frenzy->ceng >= 10) {
             frenzy->Die();
         } else {
-            Buff::Stack(SelfBuff(38, 21, 0));
+            Buff::Stack(SelfBuff(MonsterBuff::kWarLust, 21, 0));
         }
     }
-    if (FindBuff(70) && Tool::Roll() <= 30) Treatment(MaxLife() / 100);
+    if (FindBuff(MonsterBuff::kHolySeal) && Tool::Roll() <= 30) Treatment(MaxLife() / 100);
     OrdinaryRand();
     OrdinaryAttribute();
     if (OrdinaryAtt(power, "", AttType::kPhysical).kind == kCriticalHit) OrdinaryCri();

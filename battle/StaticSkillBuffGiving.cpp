@@ -10,6 +10,7 @@
 #include "battle/Enemy.h"
 #include "battle/Skill.h"
 #include "battle/SkillCast.h"
+#include "battle/SkillIds.h"
 #include "battle/StaticSkill.h"
 #include "battle/User.h"
 #include "platform/io/Numbers.h"
@@ -84,11 +85,18 @@ const BuffRule kBuffRules[] = {
          },
      .sound = 1},
     {.skills = {21}, .ticks = true, .before = [](const Cast&) { Sound(4); }},
-    {.skills = {23, 85, 1014}, .animtype = 2, .fromCaster = true, .offset = true},
+    {.skills = {23, HeroBuff::kThunderBlade, HeroBuff::kRequital},
+     .animtype = 2,
+     .fromCaster = true,
+     .offset = true},
     {.skills = {34}, .time = Time::kBase, .timeInscription = "4004", .animtype = 2},
     {.skills = {59}, .animtype = 2, .before = [](const Cast& cast) { Gain(cast.user, 100); }},
     {.skills = {60}, .buff = Buff::kStun, .time = Time::kBase, .on = On::kContact, .value = Value::kNone},
-    {.skills = {65}, .time = Time::kCombo, .timeInscription = "5014", .value = Value::kNone, .after = SpendCombo},
+    {.skills = {HeroBuff::kShadowDance},
+     .time = Time::kCombo,
+     .timeInscription = "5014",
+     .value = Value::kNone,
+     .after = SpendCombo},
     {.skills = {184}, .time = Time::kCombo, .value = Value::kNone, .after = SpendCombo},
     {.skills = {71}, .on = On::kSummons, .offset = true},
     {.skills = {169}, .timeInscription = "3009", .on = On::kSummons, .offset = true},
@@ -107,7 +115,7 @@ const BuffRule kBuffRules[] = {
          }},
     {.skills = {110}, .before = [](const Cast& cast) { StaticSkill::Lifedel(cast.user, cast.Level, 8); }},
     {.skills = {118}, .timeInscription = "1011", .fromCaster = true},
-    {.skills = {120}, .timeInscription = "1012", .fromCaster = true},
+    {.skills = {HeroBuff::kThornShield}, .timeInscription = "1012", .fromCaster = true},
     {.skills = {124},
      .longerWithRelic = true,
      .on = On::kRange,
@@ -117,7 +125,7 @@ const BuffRule kBuffRules[] = {
     {.skills = {125}, .on = On::kRange, .valueInscription = "3016", .ticks = true, .fromCaster = true},
     {.skills = {129}, .timeInscription = "3013", .longerWithRelic = true, .on = On::kRange},
     {.skills = {131}, .on = On::kRange, .ticks = true, .fromCaster = true},
-    {.skills = {134},
+    {.skills = {HeroBuff::kEnvenom},
      .on = On::kContact,
      .valueInscription = "5007",
      .ticks = true,
@@ -136,18 +144,20 @@ const BuffRule kBuffRules[] = {
     {.skills = {193}, .timeInscription = "1014", .fromCaster = true},
     {.skills = {194}, .on = On::kRange, .valueInscription = "3018", .ticks = true, .fromCaster = true},
     {.skills = {198, 225}, .animtype = 2, .fromCaster = true, .offset = true},
-    {.skills = {199}, .on = On::kContact, .ticks = true, .fromCaster = true},
+    {.skills = {HeroBuff::kWintersGrasp}, .on = On::kContact, .ticks = true, .fromCaster = true},
     {.skills = {219},
      .ticks = true,
      .before =
          [](const Cast& cast) {
              if (json::Has(AttRun::Instance->user_ins, "7003")) Gain(cast.user, 100);
          }},
-    {.skills = {222}, .valueInscription = "7005"},
+    {.skills = {HeroBuff::kLavaArmour}, .valueInscription = "7005"},
     {.skills = {229}, .timeInscription = "7008"},
     // A full refill: maximum life in energy, which the gain cuts to maximum energy.
-    {.skills = {233}, .fromCaster = true, .before = [](const Cast& cast) { Gain(cast.user, cast.user.MaxLife()); }},
-    {.skills = {240}, .valueInscription = "7012"},
+    {.skills = {HeroBuff::kUndyingFlame},
+     .fromCaster = true,
+     .before = [](const Cast& cast) { Gain(cast.user, cast.user.MaxLife()); }},
+    {.skills = {HeroBuff::kFrostArmour}, .valueInscription = "7012"},
     {.skills = {245}, .tick = 1, .look = Look::kLastingGlow, .animtype = 2},
     {.skills = {246}, .time = Time::kBase, .value = Value::kNone},
     {.skills = {252}, .on = On::kTarget, .fromCaster = true, .sound = 3},
@@ -158,7 +168,7 @@ const BuffRule kBuffRules[] = {
      .value = Value::kNone,
      .animtype = 2,
      .sound = 3},
-    {.skills = {1019},
+    {.skills = {HeroBuff::kCrossOfRebirth},
      .time = Time::kLasting,
      .value = Value::kNone,
      .look = Look::kNone,

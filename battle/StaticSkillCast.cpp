@@ -8,8 +8,9 @@
 #include "battle/Enemy.h"
 #include "battle/Fire.h"
 #include "battle/Remote.h"
-#include "battle/SkillCast.h"
 #include "battle/Skill.h"
+#include "battle/SkillCast.h"
+#include "battle/SkillIds.h"
 #include "battle/StaticSkill.h"
 #include "battle/User.h"
 #include "platform/io/Log.h"
@@ -27,7 +28,6 @@ using skill_effects::Sound;
 
 constexpr int kActive = 1;
 constexpr int kVolley = 152;
-constexpr int kBarrier = 203;
 constexpr int kBarrierIco = 287;
 
 // A shot as its row makes it: `value` is the attack percent before the row's inscription.
@@ -390,7 +390,8 @@ void StaticSkill::AddSkill200(User& user) {
     // After a killing hit, the first monster in contact is a dying one and gets nothing.
     Enemy* enemy = FirstInContact(user);
     if (json::Has(user.alone_skill, "201") && enemy && enemy->IsTarget()) {
-        if (Buff* bleed = enemy->FindBuff(199)) bleed->spe_time -= json::Float(user.alone_skill, "201");
+        if (Buff* bleed = enemy->FindBuff(HeroBuff::kWintersGrasp))
+            bleed->spe_time -= json::Float(user.alone_skill, "201");
     }
     if (json::Has(user.alone_skill, "200") && json::Int(user.alone_skill, "200") >= Tool::Roll()) {
         AddSkill203(user, kBarrierIco, 2);
@@ -405,11 +406,11 @@ void StaticSkill::AddSkill206(User& user) {
 }
 
 void StaticSkill::AddSkill203(User& user, int ico, int num) {
-    if (Buff* barrier = user.FindBuff(kBarrier)) {
+    if (Buff* barrier = user.FindBuff(HeroBuff::kIceBarrier)) {
         barrier->ceng += num;
         return;
     }
-    Tool::AddBuff({.buffid = kBarrier,
+    Tool::AddBuff({.buffid = HeroBuff::kIceBarrier,
                    .ico = ico,
                    .bufftrans = &user.Object(),
                    .buffuser = &user.Object(),

@@ -7,8 +7,9 @@
 #include "battle/Buff.h"
 #include "battle/Enemy.h"
 #include "battle/Fire.h"
-#include "battle/SkillCast.h"
 #include "battle/Skill.h"
+#include "battle/SkillCast.h"
+#include "battle/SkillIds.h"
 #include "battle/StaticSkill.h"
 #include "battle/User.h"
 #include "platform/anim/Animator.h"
@@ -26,7 +27,6 @@ using skill_effects::Sound;
 
 constexpr int kPetKind = 3;
 constexpr int kSkeleton = 10;
-constexpr int kBloodBat = 174;
 constexpr int kFinisherBase = 80;
 constexpr char kPetShot[] = "Anim/Fire/UserFire/att21";
 constexpr char kRegainEffect[] = "Anim/Buff/14";
@@ -130,9 +130,9 @@ int FinisherPercent(const Cast& cast) {
     return std::max(ClampToInt32(int64_t{cast.a} * (cast.user.assassin - 1) + kFinisherBase), 0);
 }
 
-// Lifesteal of skills 53 and 54 against a monster that carries buff 134.
+// Lifesteal of skills 53 and 54 against a monster that carries Envenom.
 int MarkedLifesteal(const Cast& cast, const Enemy& enemy) {
-    return cast.HasPassive("138") && enemy.FindBuff(134) ? cast.Passive("138") : 0;
+    return cast.HasPassive("138") && enemy.FindBuff(HeroBuff::kEnvenom) ? cast.Passive("138") : 0;
 }
 
 void HeavyBlow(const Cast& cast, Enemy& enemy) {
@@ -181,8 +181,8 @@ void HolyStrike(const Cast& cast, Enemy& enemy) {
     if (cast.HasEquipSkill("20010")) Debuff(enemy, 48, 5, cast.Ico(), 0);
     Effect(cast, enemy);
     Hit(cast, enemy, {.attnum = StaticSkill::Inc("4002", a), .attType = AttType::kHoly, .addcir = addcir});
-    if (user.FindBuff(29)) user.Treatment(int64_t{cast.a} * cast.ATK / 200);
-    if (user.FindBuff(42) && Survived(enemy)) Stun(enemy, 2, cast.Ico());
+    if (user.FindBuff(HeroBuff::kSealOfLight)) user.Treatment(int64_t{cast.a} * cast.ATK / 200);
+    if (user.FindBuff(HeroBuff::kSealOfCommand) && Survived(enemy)) Stun(enemy, 2, cast.Ico());
     if (cast.HasPassive("37")) Gain(user, StaticSkill::Inc("4009", cast.Passive("37")));
     if (cast.HasPassive("43")) {
         StaticSkill::SkillTimeRefresh(33, 1);
@@ -239,7 +239,7 @@ void Rupture(const Cast& cast, Enemy& enemy) {
 void ShadowFinisher(const Cast& cast, Enemy& enemy) {
     Effect(cast, enemy);
     int n = FinisherPercent(cast);
-    if (cast.user.FindBuff(65)) n = ClampToInt32(n + Percent(n, 30));
+    if (cast.user.FindBuff(HeroBuff::kShadowDance)) n = ClampToInt32(n + Percent(n, 30));
     Hit(cast, enemy, {.attnum = std::max(StaticSkill::Inc("5015", n), 0), .attType = AttType::kDark});
     SpendCombo(cast.user);
 }
@@ -252,7 +252,7 @@ void BloodBlade(const Cast& cast, Enemy& enemy) {
 
 void Garrote(const Cast& cast, Enemy& enemy) {
     int a = cast.a;
-    if (enemy.FindBuff(134)) {
+    if (enemy.FindBuff(HeroBuff::kEnvenom)) {
         Stun(enemy, static_cast<float>(StaticSkill::Inc("5017", 2)), 188);
         a = ClampToInt32(int64_t{a} * 2);
     }
@@ -505,8 +505,8 @@ const SummonRule kSummonRules[] = {
     {.skill = 69, .kind = 69, .attack = Fixed(100), .defence = Fixed(100), .life = Fixed(100)},
     {.skill = 76, .kind = 76, .attack = kA, .defence = kA, .life = kA},
     {.skill = 90, .kind = 90, .attack = kA, .defence = kA, .life = Fixed(120)},
-    {.skill = kBloodBat,
-     .kind = kBloodBat,
+    {.skill = HeroSkill::kBloodBat,
+     .kind = HeroSkill::kBloodBat,
      .attack = Fixed(100),
      .defence = Fixed(100),
      .life = Fixed(35),
@@ -698,7 +698,7 @@ void StaticSkill::BloodUser(User& user, int level, int num) {
     json::Add(user.userSingle, "blood", -10);
     GameObject& self = user.Object();
     if (json::Has(user.alone_skill, "177")) {
-        if (Buff* blood = user.FindBuff(177)) {
+        if (Buff* blood = user.FindBuff(HeroBuff::kBloodArmour)) {
             blood->spe_time = 0;
             if (blood->ceng < Inc("2014", 5)) blood->AddStack();
         } else {

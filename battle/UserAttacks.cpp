@@ -9,6 +9,7 @@
 #include "battle/Enemy.h"
 #include "battle/Fire.h"
 #include "battle/Skill.h"
+#include "battle/SkillIds.h"
 #include "battle/StaticSkill.h"
 #include "battle/User.h"
 #include "platform/io/Numbers.h"
@@ -93,10 +94,11 @@ void User::OneOrdinaryAttr(Enemy& enemy) {
     OrdinaryAttribute(enemy);
     OrdinaryRand(enemy);
 
-    if (const Buff* holy = FindBuff(42); holy && Tool::Roll() <= StaticSkill::Inc("4008", 30)) {
+    if (const Buff* holy = FindBuff(HeroBuff::kSealOfCommand);
+        holy && Tool::Roll() <= StaticSkill::Inc("4008", 30)) {
         OrdinaryAtt(enemy, {.attnum = ClampToInt32(holy->buff_att), .attType = AttType::kHoly});
     }
-    if (const Buff* lightning = FindBuff(85)) {
+    if (const Buff* lightning = FindBuff(HeroBuff::kThunderBlade)) {
         OrdinaryAtt(enemy, {.attnum = ClampToInt32(lightning->buff_att), .attType = AttType::kLightning});
         SkillConsume(StaticSkill::Inc("2007", 3), kGain);
     }
@@ -190,7 +192,7 @@ void User::CriAttAll(int attType) {
         } else if (id == "211" && attType == AttType::kHoly) {
             SkillConsume(value, kGain);
         } else if (id == "213" && attType == AttType::kHoly) {
-            if (Buff* charge = FindBuff(213); charge && charge->ceng >= 15) {
+            if (Buff* charge = FindBuff(HeroBuff::kFullMoon); charge && charge->ceng >= 15) {
                 charge->Die();
                 StartRoutine(SkillSj(0.3f));
                 StartRoutine(SkillSj(0.6f));

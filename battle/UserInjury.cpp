@@ -7,6 +7,7 @@
 #include "battle/Enemy.h"
 #include "battle/Fire.h"
 #include "battle/RunEvents.h"
+#include "battle/SkillIds.h"
 #include "battle/StaticSkill.h"
 #include "battle/User.h"
 #include "platform/anim/Animator.h"
@@ -19,7 +20,6 @@ namespace {
 
 constexpr float kCap = 90;
 constexpr int kSkeleton = 10;
-constexpr int kBloodBat = 174;
 
 }  // namespace
 
@@ -49,7 +49,7 @@ void User::Injury(int64_t att_num, HitKind cri_type, Enemy* enemy, const std::st
     damage = Rebound(damage, enemy, att_type);
 
     if (invincible > 0) {
-        if (Buff* counter = FindBuff(1014); counter && damage >= 1)
+        if (Buff* counter = FindBuff(HeroBuff::kRequital); counter && damage >= 1)
             counter->ceng = SaturatedSum(counter->ceng, damage);
         return GetAttText("免疫", AttType::kDodgeText);
     }
@@ -100,7 +100,7 @@ void User::GameOver() {
         fire.att_per = StaticSkill::Inc("3012", json::ToInt(blast));
         fire.buff_id = 80;
     }
-    if (call_id == kBloodBat && hero) hero->Treatment(Percent(hero->MaxLife(), 25));
+    if (call_id == HeroSkill::kBloodBat && hero) hero->Treatment(Percent(hero->MaxLife(), 25));
     GiveBackSensor();
 
     if (mercenary_id >= 1) {
@@ -118,12 +118,13 @@ void User::GameOver() {
 
 // Tells whether the hit ends here, before any damage is worked out.
 bool User::AbsorbsWholly(int64_t att_num, int att_type) {
-    if (att_type >= AttType::kFire && att_type <= AttType::kFrost && FindBuff(153)) {
+    if (att_type >= AttType::kFire && att_type <= AttType::kFrost &&
+        FindBuff(HeroBuff::kElementalAbsorption)) {
         Treatment(att_num);
         return true;
     }
     if (att_num < 0) return true;
-    Buff* barrier = FindBuff(203);
+    Buff* barrier = FindBuff(HeroBuff::kIceBarrier);
     if (barrier && --barrier->ceng <= 0) barrier->Die();
     return barrier != nullptr;
 }
@@ -138,14 +139,14 @@ int64_t User::Rebound(int64_t att_num, Enemy* enemy, int att_type) {
         return Percent(MagicAtt(AttType::kFire, Attack()), percent);
     };
 
-    if (const Buff* mirror = FindBuff(120)) {
+    if (const Buff* mirror = FindBuff(HeroBuff::kThornShield)) {
         const int64_t share = Percent(att_num, mirror->buff_att);
         reflect(share, att_type);
         att_num = std::max<int64_t>(att_num - share, 0);
     }
-    if (FindBuff(222)) reflect(flames(20), AttType::kFire);
-    if (const Buff* thorns = FindBuff(233)) reflect(flames(thorns->buff_att), att_type);
-    if (FindBuff(240)) {
+    if (FindBuff(HeroBuff::kLavaArmour)) reflect(flames(20), AttType::kFire);
+    if (const Buff* thorns = FindBuff(HeroBuff::kUndyingFlame)) reflect(flames(thorns->buff_att), att_type);
+    if (FindBuff(HeroBuff::kFrostArmour)) {
         Tool::AddBuff({.bufftime = 3,
                        .buffid = 215,
                        .ico = 240,
@@ -242,7 +243,7 @@ void User::TalentBeReborn(int64_t rem_life) {
         json::Add(alone_skill, "163", -1);
         life = Percent(maximum, 20);
         Tool::AddBuff({.bufftime = 15, .buffid = 56, .ico = 114, .bufftrans = &Object(), .buff_att = 50});
-    } else if (Buff* ward = FindBuff(1019)) {
+    } else if (Buff* ward = FindBuff(HeroBuff::kCrossOfRebirth)) {
         ward->Die();
         const bool improved = HasEquipSkill("97");
         life = Percent(MaxLife(), improved ? 50 : 20);

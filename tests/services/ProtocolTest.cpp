@@ -1,5 +1,6 @@
 #include "platform/io/Numbers.h"
 #include "services/AccountSave.h"
+#include "services/AdType.h"
 #include "services/GameServer.h"
 #include "tests/support/LevelHarness.h"
 #include "tests/support/LocalServer.h"
@@ -130,6 +131,32 @@ TEST_F(Protocol, FormsCarryTheirFieldsInOrder) {
     EXPECT_EQ(lastForm(GameServer::RegisterHero()),
               "/api/approve/kxuser usersave=HERO work=2_17 lv=3000000003");
     EXPECT_EQ(lastForm(GameServer::CountDailyUse(4)), "/api/kx/savenum user_id=0 type=4");
+}
+
+// The kinds of counted use are bare numbers to the server: each kind that the game sends must move
+// the count that the game reads back for it, and no other.
+TEST_F(Protocol, EachKindOfDailyUseMovesTheCountThatTheGameReadsForIt) {
+    LocalServer server;
+    Reinstall(server.Url());
+    const HttpReply guest = Await(GameServer::GetGuestName());
+    GameServer::UseAccount(guest.text, guest);
+    const struct {
+        int type;
+        int DailyCounters::*counter;
+    } kinds[] = {
+        {AdType::kDiamonds, &DailyCounters::ad_masonry}, {AdType::kStone, &DailyCounters::ad_skill},
+        {AdType::kGold, &DailyCounters::ad_money},       {AdType::kDungeon, &DailyCounters::dungeons},
+        {AdType::kRealm, &DailyCounters::mystic},        {AdType::kEntryByAd, &DailyCounters::ad_mystic},
+        {AdType::kWaveRealm, &DailyCounters::mystic},
+    };
+    for (const auto& kind : kinds) {
+        SCOPED_TRACE(kind.type);
+        DailyCounters expected = DailyCounters::Parse(Await(GameServer::GetDailyCounters()).text).value();
+        ++(expected.*kind.counter);
+        EXPECT_EQ(DailyCounters::Parse(Await(GameServer::CountDailyUse(kind.type)).text), expected);
+    }
+    const std::string counted = Await(GameServer::GetDailyCounters()).text;
+    EXPECT_EQ(Await(GameServer::CountDailyUse(AdType::kWaveRealm + 1)).text, counted);
 }
 
 TEST_F(Protocol, TheRealServerSpeaksAllOfItFromGuestToRedeem) {
