@@ -1,7 +1,11 @@
 #include <benchmark/benchmark.h>
 
+#include <chrono>
+
+#include "platform/backend/headless/Headless.h"
 #include "platform/backend/sdl/Canvas.h"
 #include "platform/core/Engine.h"
+#include "services/HeroSave.h"
 
 namespace {
 
@@ -94,5 +98,64 @@ void DrawBattleFrame(benchmark::State& state) {
     }
 }
 BENCHMARK(DrawBattleFrame)->Unit(benchmark::kMillisecond);
+
+// The game's own scenes with a new hero who has hired the first mercenary, drawn after each step of
+// 1/60 s as the window draws them. Only the drawing is timed.
+class Played {
+public:
+    Played(const std::string& scene, double seconds, std::string_view click = {}) {
+        Json user = HeroSave::Create({.heroClass = 1, .att = "20", .def = "15", .life = "100", .stunt = "1"});
+        user["die"] = 1;
+        user["user_id"] = "1";
+        user["mer"]["1"] = {{"att", 12}, {"def", 14}, {"life", 70}, {"war", 1}};
+        HeroSave::Write(user);
+        engine.OpenScene(scene);
+        Run(seconds);
+        if (!click.empty()) {
+            InputScript::Click(engine, click);
+            Run(1);
+        }
+    }
+    void Run(double seconds) {
+        InputScript none;
+        Headless::Run(engine, seconds, none);
+    }
+
+    Engine engine{{.assetFolders = {GAME_ASSET_DIR}}};
+};
+
+void DrawPlayedFrames(benchmark::State& state, Played& played) {
+    using Clock = std::chrono::steady_clock;
+    Canvas canvas(played.engine.Files());
+    canvas.Draw(played.engine.Root());
+    for (auto _ : state) {
+        Headless::Step(played.engine);
+        const auto start = Clock::now();
+        benchmark::DoNotOptimize(canvas.Draw(played.engine.Root()).pixels);
+        state.SetIterationTime(std::chrono::duration<double>(Clock::now() - start).count());
+    }
+}
+
+// Target: under 0.14 ms, a third of a frame drawn whole (0.43 ms on the machine of its author).
+void DrawHomeFrame(benchmark::State& state) {
+    Played home("Home", 2);
+    DrawPlayedFrames(state, home);
+}
+BENCHMARK(DrawHomeFrame)->Unit(benchmark::kMillisecond)->UseManualTime();
+
+// The first stages under way. Target: under 0.22 ms, a third of a frame drawn whole (0.68 ms).
+void DrawPlayedBattleFrame(benchmark::State& state) {
+    Played battle("Level", 8);
+    DrawPlayedFrames(state, battle);
+}
+BENCHMARK(DrawPlayedBattleFrame)->Unit(benchmark::kMillisecond)->UseManualTime();
+
+// The battle paused behind the character panel. Target: no more than the battle's frame, and
+// under 0.40 ms, a third of a frame drawn whole (1.2 ms).
+void DrawBattleBehindPanelFrame(benchmark::State& state) {
+    Played behind("Level", 8, "Bottom/Character");
+    DrawPlayedFrames(state, behind);
+}
+BENCHMARK(DrawBattleBehindPanelFrame)->Unit(benchmark::kMillisecond)->UseManualTime();
 
 }  // namespace

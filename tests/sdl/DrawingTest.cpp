@@ -1,8 +1,10 @@
 #include <SDL_image.h>
 
+#include <functional>
 #include <limits>
 
 #include "platform/backend/sdl/Canvas.h"
+#include "platform/backend/sdl/SceneRenderer.h"
 #include "platform/backend/sdl/Screenshot.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Layout.h"
@@ -136,7 +138,7 @@ TEST_F(DrawingTest, FillsScrollsFlipsAndTurns) {
 }
 
 TEST_F(DrawingTest, AlphaBlendsPressedButtonsDarkenAndCornersKeepTheirSize) {
-    Show(Place(0, 0, 10, 10), {"Img/Sheet", 3}, {1, 1, 1, 0.5f});
+    Image& faded = Show(Place(0, 0, 10, 10), {"Img/Sheet", 3}, {1, 1, 1, 0.5f});
     GameObject& button = Place(100, 100, 600, 600);
     Show(button, {"Img/Ui/panel"});
     button.Add<Button>().OnPointerDown();
@@ -146,6 +148,14 @@ TEST_F(DrawingTest, AlphaBlendsPressedButtonsDarkenAndCornersKeepTheirSize) {
     EXPECT_NEAR(sdl::Row(*frame, 400)[400].r, 191, 2);
     EXPECT_EQ(At(101, 101), '.');
     EXPECT_EQ(At(110, 110), 'W');
+
+    // Fainter, over the black beneath and not over what it showed before; then with its alpha
+    // built in, to the same pixel.
+    faded.color.a = 0.25f;
+    for (int frames = 0; frames < 3; ++frames) {
+        Draw();
+        EXPECT_NEAR(sdl::Row(*frame, 5)[5].r, 64, 2) << frames;
+    }
 }
 
 TEST_F(DrawingTest, ScrollingListsClipOnlyTheirOwnChildren) {
@@ -221,6 +231,121 @@ TEST_F(DrawingTest, CachedPicturesFollowChangesAndGoWhenUnused) {
 
     for (int i = 0; i < 200; ++i) Draw();
     EXPECT_EQ(canvas->Renderer().CachedTextures(), 2u);
+}
+
+// A frame drawn only where it changed must equal one drawn whole. Each step changes the scene
+// below; both canvases draw twice, since a picture that keeps its alpha is rendered anew with it.
+TEST_F(DrawingTest, AFrameDrawnWhereItChangedEqualsOneDrawnWhole) {
+    GameObject& scenery = Place(0, 100, 720, 400);
+    Image& layer = Show(scenery, {"Img/Sheet", 2});
+    GameObject& unit = Place(60, 150, 120, 120);
+    Image& unitLook = Show(unit, {"Img/Sheet", 1});
+    GameObject& hiddenUnit = Place(200, 400, 100, 100);
+    Show(hiddenUnit, {"Img/Sheet", 3});
+    GameObject& panel = Place(100, 300, 500, 600);
+    Show(panel, {"Img/Ui/panel"}, {0.2f, 0.3f, 0.4f, 1});
+    Label& caption = Say(Place(150, 350, 400, 60, &panel), "攻击：<color=#FFD040>12</color>");
+    GameObject& list = Place(150, 500, 400, 200, &panel);
+    list.Add<Layout>().scrolls = true;
+    GameObject& row = Place(150, 450, 400, 100, &list);
+    Show(row, {"Img/Sheet", 0});
+    GameObject& first = Place(400, 1000, 150, 150);
+    Image& firstLook = Show(first, {"Img/Sheet", 0});
+    GameObject& second = Place(450, 1050, 150, 150);
+    Image& secondLook = Show(second, {"Img/Sheet", 3});
+    Image& cooldown = Show(Place(50, 1000, 100, 100), {}, {0, 0, 0, 0.6f});
+    cooldown.fillMethod = Image::FillMethod::kRadial;
+    Image& shade = Show(Place(0, 600, 720, 300), {}, {0, 0, 0, 0.4f});
+    GameObject& turned = Place(600, 1150, 80, 80);
+    Show(turned, {"Img/Sheet", 1});
+
+    const struct {
+        const char* change;
+        std::function<void()> make;
+        bool isSeen = true;
+    } steps[] = {
+        {"nothing", [] {}, false},
+        {"under the panel",
+         [&] {
+             hiddenUnit.Move({0.2f, 0.1f});
+         },
+         false},
+        {"out from under it",
+         [&] {
+             hiddenUnit.Move({0, 2.5f});
+         }},
+        {"walking",
+         [&] {
+             unit.Move({0.3f, 0});
+         }},
+        {"scrolling", [&] { layer.offsetX += 0.013f; }},
+        {"turning round", [&] { unit.local.scale.x = -1; }},
+        {"a new text", [&] { caption.text = "生命：<color=#FF6060>3</color>"; }},
+        {"a list row scrolled half out",
+         [&] {
+             row.Move({0, 0.6f});
+         }},
+        {"the same two pictures, the other on top",
+         [&] {
+             std::swap(firstLook.sprite, secondLook.sprite);
+             std::swap(first.local, second.local);
+         }},
+        {"a cooldown", [&] { cooldown.SetFill(0.3f); }},
+        {"a fading shade", [&] { shade.color.a = 0.7f; }},
+        {"a turn", [&] { turned.local.rotation = 30; }},
+        {"a picture in the place of another", [&] { unitLook.sprite.index = 3; }},
+        {"the panel closed", [&] { panel.SetActive(false); }},
+        {"gone",
+         [&] {
+             Destroy(&first);
+             engine.Step(0);
+         }},
+    };
+    Draw();
+    Draw();
+    for (const auto& step : steps) {
+        step.make();
+        Draw();
+        EXPECT_EQ(canvas->HasChanged(), step.isSeen) << step.change;
+        Draw();
+        Canvas whole(engine.Files());
+        whole.Draw(engine.Root());
+        const SDL_Surface& expected = whole.Draw(engine.Root());
+        int differing = 0;
+        for (int y = 0; y < expected.h; ++y) {
+            differing += !std::ranges::equal(sdl::Row(expected, y), sdl::Row(*frame, y));
+        }
+        EXPECT_EQ(differing, 0) << step.change << ": rows that differ";
+    }
+}
+
+// A window keeps nothing once a frame is presented: each changed frame reaches it whole, from the
+// texture that frames are made on, and an unchanged one not at all.
+TEST_F(DrawingTest, AWindowGetsEveryChangedFrameWholeAndNoUnchangedOne) {
+    const sdl::Surface window = sdl::MakeSurface(kScreenWidth, kScreenHeight);
+    const sdl::Renderer renderer(SDL_CreateSoftwareRenderer(window.get()));
+    SceneRenderer scene(*renderer, engine.Files(), SceneRenderer::Output::kPresented);
+    frame = window.get();
+    const auto present = [&] {
+        SDL_RenderFlush(renderer.get());
+        const std::array<int, 4> green = Bounds('G');
+        const std::array<int, 4> red = Bounds('R');
+        SDL_FillRect(window.get(), nullptr, 0xFFFF0000);
+        return std::pair{green, red};
+    };
+    GameObject& object = Place(100, 200, 80, 40);
+    Show(object, {}, kGreen);
+    const std::array<int, 4> none{0, 0, 0, 0};
+
+    EXPECT_TRUE(scene.Draw(engine.Root()));
+    EXPECT_EQ(present(), std::pair(std::array{100, 200, 80, 40}, none));
+    EXPECT_FALSE(scene.Draw(engine.Root()));
+    object.Move({1, 0});
+    EXPECT_TRUE(scene.Draw(engine.Root()));
+    EXPECT_EQ(present(), std::pair(std::array{228, 200, 80, 40}, none));
+    scene.Invalidate();
+    EXPECT_TRUE(scene.Draw(engine.Root()));
+    EXPECT_EQ(present(), std::pair(std::array{228, 200, 80, 40}, none));
 }
 
 TEST_F(DrawingTest, BrokenFilesGiveStandInsAndOneLogLineEach) {

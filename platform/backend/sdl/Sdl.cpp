@@ -37,8 +37,19 @@ void Unpremultiply(SDL_Surface& surface, Pixel tint) {
             const auto restore = [alpha = pixel.a](uint8_t value, uint8_t factor) {
                 return static_cast<uint8_t>(std::min(value, alpha) * factor / alpha);
             };
-            pixel = {restore(pixel.b, tint.b), restore(pixel.g, tint.g), restore(pixel.r, tint.r), pixel.a};
+            pixel = {restore(pixel.b, tint.b), restore(pixel.g, tint.g), restore(pixel.r, tint.r),
+                     static_cast<uint8_t>((pixel.a * tint.a + 127) / 255)};
         }
+    }
+}
+
+void Mirror(SDL_Surface& surface, bool leftToRight, bool topToBottom) {
+    if (topToBottom) {
+        for (int y = 0; y < surface.h / 2; ++y)
+            std::ranges::swap_ranges(Row(surface, y), Row(surface, surface.h - 1 - y));
+    }
+    if (leftToRight) {
+        for (int y = 0; y < surface.h; ++y) std::ranges::reverse(Row(surface, y));
     }
 }
 

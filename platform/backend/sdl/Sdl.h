@@ -66,8 +66,9 @@ inline std::span<Pixel> Row(const SDL_Surface& surface, int y) {
 Pixel ToPixel(Color color);
 
 // Pictures are filtered and layered with premultiplied alpha, which keeps their edges clean; SDL's
-// renderers want straight alpha.
+// renderers want straight alpha. The tint's alpha fades the picture.
 void Premultiply(SDL_Surface& surface);
 void Unpremultiply(SDL_Surface& surface, Pixel tint = {255, 255, 255, 255});
+void Mirror(SDL_Surface& surface, bool leftToRight, bool topToBottom);
 
 }  // namespace sdl

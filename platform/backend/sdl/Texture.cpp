@@ -40,10 +40,20 @@ SDL_BlendMode BlendMode(bool opaque) {
     return opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND;
 }
 
+uint64_t NewId() {
+    static uint64_t made = 0;
+    return ++made;
+}
+
+bool IsUpright(const Transform& transform) {
+    return transform.rotation == 0 && transform.scale == Vec2{1, 1};
+}
+
 }  // namespace
 
 Texture::Texture(SDL_Renderer& renderer, const SDL_Surface& picture)
     : renderer_(&renderer),
+      id_(NewId()),
       width_(picture.w),
       height_(picture.h),
       texture_(SDL_CreateTexture(&renderer, sdl::kPixelFormat, SDL_TEXTUREACCESS_STATIC, width_, height_)),
@@ -54,7 +64,41 @@ Texture::Texture(SDL_Renderer& renderer, const SDL_Surface& picture)
 }
 
 Texture::Texture(SDL_Renderer& renderer, int width, int height, sdl::Pixel color)
-    : renderer_(&renderer), width_(width), height_(height), color_(color), visible_{0, 0, width, height} {}
+    : renderer_(&renderer),
+      id_(NewId()),
+      width_(width),
+      height_(height),
+      color_(color),
+      visible_{0, 0, width, height},
+      solid_(color.a == 255 ? visible_ : SDL_Rect{}) {}
+
+SDL_Rect Texture::Bounds(const Placement& placement) const {
+    // A pixel to spare on each side, for filtering and rounding.
+    constexpr float kSpare = 1;
+    const Vec2 half = Size() * 0.5f;
+    float left = INFINITY, top = INFINITY, right = -INFINITY, bottom = -INFINITY;
+    for (const Vec2 corner : {Vec2{-half.x, -half.y}, Vec2{half.x, -half.y}, half, Vec2{-half.x, half.y}}) {
+        const Vec2 at = placement.transform.ToOuter(corner);
+        left = std::min(left, at.x);
+        right = std::max(right, at.x);
+        top = std::min(top, at.y);
+        bottom = std::max(bottom, at.y);
+    }
+    const int x = static_cast<int>(std::floor(left - kSpare));
+    const int y = static_cast<int>(std::floor(top - kSpare));
+    return {x, y, static_cast<int>(std::ceil(right + kSpare)) - x,
+            static_cast<int>(std::ceil(bottom + kSpare)) - y};
+}
+
+SDL_Rect Texture::OpaquePart(const Placement& placement, float offset) const {
+    if (placement.alpha != 255 || !IsUpright(placement.transform)) return {};
+    // Scrolled, the picture comes round again in two parts, which leave no gap only when it is
+    // as wide as the texture.
+    const bool isScrolled = std::isfinite(offset) && Round((offset - std::floor(offset)) * Size().x) != 0;
+    if (isScrolled && (visible_.x != 0 || visible_.w != width_)) return {};
+    const Vec2 corner = placement.transform.position - Size() * 0.5f;
+    return {Round(corner.x) + solid_.x, Round(corner.y) + solid_.y, solid_.w, solid_.h};
+}
 
 void Texture::Draw(const Placement& placement, float fill, float offset) const {
     const int shown = Round(fill * Size().x);
@@ -80,7 +124,7 @@ void Texture::DrawSector(const Placement& placement, float fill) const {
 
 void Texture::DrawPart(const Placement& placement, SDL_Rect part, int shift) const {
     const auto& [transform, alpha] = placement;
-    if (transform.rotation != 0 || transform.scale != Vec2{1, 1}) {
+    if (!IsUpright(transform)) {
         const auto at = [&](int x, int y) {
             return Vec2{static_cast<float>(part.x + x), static_cast<float>(part.y + y)};
         };

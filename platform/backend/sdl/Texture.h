@@ -20,6 +20,13 @@ public:
     Texture(SDL_Renderer& renderer, int width, int height, sdl::Pixel color);
 
     Vec2 Size() const { return {static_cast<float>(width_), static_cast<float>(height_)}; }
+    // Tells textures apart for as long as the program runs, also where one took another's place.
+    uint64_t Id() const { return id_; }
+    // The output's pixels that drawing with `placement` may change.
+    SDL_Rect Bounds(const Placement& placement) const;
+    // Those that a whole upright copy, scrolled by `offset` as Draw does, covers with pixels of its
+    // own, hiding what lies beneath.
+    SDL_Rect OpaquePart(const Placement& placement, float offset = 0) const;
 
     // The left `fill` of the picture, after scrolling it leftward by `offset` of its width.
     void Draw(const Placement& placement, float fill = 1, float offset = 0) const;
@@ -32,6 +39,7 @@ private:
     void DrawFan(const Placement& placement, std::span<const Vec2> corners, int shift) const;
 
     SDL_Renderer* renderer_;
+    uint64_t id_;
     int width_;
     int height_;
     // Null for plain colour.

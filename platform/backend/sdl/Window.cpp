@@ -44,6 +44,20 @@ SDL_Window* OpenWindow(const std::string& title) {
     return window;
 }
 
+// After these the window, or the texture its frames are made on, may not hold the last frame.
+bool LosesPicture(const SDL_Event& event) {
+    if (event.type == SDL_RENDER_TARGETS_RESET || event.type == SDL_RENDER_DEVICE_RESET) return true;
+    if (event.type != SDL_WINDOWEVENT) return false;
+    switch (event.window.event) {
+        case SDL_WINDOWEVENT_SHOWN:
+        case SDL_WINDOWEVENT_EXPOSED:
+        case SDL_WINDOWEVENT_SIZE_CHANGED:
+        case SDL_WINDOWEVENT_RESTORED:
+        case SDL_WINDOWEVENT_MAXIMIZED: return true;
+        default: return false;
+    }
+}
+
 void KeepAwake(bool awake) {
     if (awake) {
         SDL_DisableScreenSaver();
@@ -59,7 +73,7 @@ struct Window::Devices {
         : window(OpenWindow(title)),
           renderer(sdl::Require(SDL_CreateRenderer(window.get(), -1, SDL_RENDERER_PRESENTVSYNC),
                                 "cannot draw in the window")),
-          scene(*renderer, engine.Files()),
+          scene(*renderer, engine.Files(), SceneRenderer::Output::kPresented),
           input(*window, engine.Controls()) {}
 
     sdl::Subsystem video{SDL_INIT_VIDEO, "video"};
@@ -93,8 +107,8 @@ void Window::Run(const std::function<bool()>& beforeFrame) {
         KeepAwake(engine_.IsKeptAwake());
 
         const bool visible = !(SDL_GetWindowFlags(&window) & (SDL_WINDOW_MINIMIZED | SDL_WINDOW_HIDDEN));
-        if (visible && steps > 0) {
-            devices_->scene.Draw(engine_.Root());
+        // A frame like the last is not presented again: the window still shows it.
+        if (visible && steps > 0 && devices_->scene.Draw(engine_.Root())) {
             SDL_RenderPresent(devices_->renderer.get());
         }
         std::this_thread::sleep_until(pacer.NextWake(visible));
@@ -104,6 +118,7 @@ void Window::Run(const std::function<bool()>& beforeFrame) {
 bool Window::PollEvents() {
     for (SDL_Event event; SDL_PollEvent(&event);) {
         if (event.type == SDL_QUIT) return false;
+        if (LosesPicture(event)) devices_->scene.Invalidate();
         devices_->input.Handle(event);
     }
     return true;

@@ -15,8 +15,8 @@ public:
     ~Window();
 
     // Steps the engine in steps of 1/60 s that keep up with the real clock, and draws it at most 60
-    // times a second and not while the window is hidden, until the window is closed or
-    // `beforeFrame` returns false.
+    // times a second, only where it changed and not while the window is hidden, until the window is
+    // closed or `beforeFrame` returns false.
     void Run(const std::function<bool()>& beforeFrame);
 
 private:
