@@ -53,7 +53,8 @@ void PublicSkill::OnClick() {
         case kOpenTalents: Root().Require("PublicTalent/Bottom").SetActive(false); return DisTalent();
         case kShowTalent: return SelectTalent();
         case kBuyTalent: return UpTalent();
-        case kDeleteAll:
+        case kDeleteAll: return Root().Require("PublicSkills/DeleteAsk").SetActive(true);
+        case kDeleteAllConfirmed:
             Prefs().DeleteAll();
             // No panel of this scene may read what is gone: the boot scene begins the account anew.
             return LoadScene("boot");

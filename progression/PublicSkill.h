@@ -20,7 +20,9 @@ public:
         kOpenTalents = 6,
         kShowTalent = 7,
         kBuyTalent = 8,
+        // Asks first, since nothing that it deletes can be had back; the confirmation deletes.
         kDeleteAll = 9,
+        kDeleteAllConfirmed = 10,
     };
     // Tabs: the public skills the account does not own yet, and those it owns.
     static constexpr int kNotOwned = 1;

@@ -1,5 +1,6 @@
 #include "battle/Skill.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/Input.h"
 #include "progression/AttPublicSkill.h"
 #include "services/AccountSave.h"
 #include "services/PrefKeys.h"
@@ -179,12 +180,25 @@ TEST_F(PublicSkills, TalentsOpenByTheLevelsBoughtAndAreBoughtEitherWay) {
     EXPECT_EQ(Diamonds(), 200);
 }
 
-TEST_F(PublicSkills, DeletingEverythingStartsAgainAtTheBoot) {
+// One click asks what will be lost, and changes nothing; a second click where it landed meets the
+// question's shade, not its confirmation. Taken back, the question goes and everything stays.
+TEST_F(PublicSkills, DeletingEverythingAsksFirstAndOnlyItsConfirmationDeletes) {
     OpenHome();
     SaveHero();
     Prefs().SetInt(pref::kMasonry, 500);
     Click("Home/Menu/PublicSkills");
-    Click(Below(kSkills, "DeleteAll"));
+    const Vec2 firstClick = At(Below(kSkills, "DeleteAll")).Position();
+    const std::string question = Below(kSkills, "DeleteAsk");
+    for (const char* answer : {"Cancel", "Confirm"}) {
+        Click(Below(kSkills, "DeleteAll"));
+        EXPECT_EQ(engine->SceneName(), "Home");
+        EXPECT_TRUE(Prefs().HasKey(pref::kUser));
+        EXPECT_EQ(Diamonds(), 500);
+        EXPECT_THAT(TextAt(Below(question, "Text")),
+                    testing::HasSubstr("英雄、账号名、砖石和所有设置都将被删除"));
+        EXPECT_EQ(Input::HitTest(engine->Root(), firstClick), &At(question));
+        Click(Below(question, answer));
+    }
     EXPECT_EQ(engine->SceneName(), "boot");
     EXPECT_FALSE(Prefs().HasKey(pref::kUser));
     EXPECT_EQ(Diamonds(), 0);

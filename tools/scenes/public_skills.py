@@ -1,12 +1,13 @@
 """Public skills and talents: bought in "Home", carried into battle in "Level"."""
 
 from .nodes import (
-    GOLD, INSET, LEFT, LIFE, MUTED, OUTLINED, SECONDARY, TOP_LEFT, button, component, image, label, layout, node, panel,
+    GOLD, INSET, LEFT, LIFE, MUTED, OUTLINED, SECONDARY, TOP_LEFT, button, component, image, label, layout, node, overlay,
+    panel,
 )
 
 # Roles of the PublicSkill buttons of "Home" and the AttPublicSkill buttons of "Level", as their headers name them.
 (NOT_OWNED_TAB, OWNED_TAB, PREVIOUS_PAGE, NEXT_PAGE, BUY_SKILL, OPEN_TALENTS, SHOW_TALENT, BUY_TALENT,
- DELETE_ALL) = range(1, 10)
+ DELETE_ALL, DELETE_ALL_CONFIRMED) = range(1, 11)
 OPEN, LIST, SHOW, CARRY, AUTO_CAST = range(1, 6)
 RESUMES_BATTLE = 1
 ROWS_PER_PAGE = 7
@@ -35,6 +36,20 @@ def diamond_price(name, at, font=24):
 
 # "Home".
 
+def delete_question():
+    """What "删除所有数据" asks first: a shade over the whole screen, so that a second click where the first one
+    landed meets it, with the confirmation far above that place."""
+    return overlay(
+        "DeleteAsk",
+        panel("Window", color=INSET, size=(600, 400), at=(0, 170)),
+        label("Heading", "删除所有数据？", font=34, color=LIFE, at=(0, 320)),
+        label("Text", "本设备上的英雄、账号名、砖石和所有设置都将被删除，且无法恢复。已上传的英雄留在原来的游客账号中，"
+              "删除后无法再找回。", font=24, style=TOP_LEFT, size=(540, 130), at=(0, 220)),
+        button("Cancel", "取消", component("Close"), color=SECONDARY, size=(200, 72), at=(-140, 60)),
+        button("Confirm", "确认删除", public_skill(DELETE_ALL_CONFIRMED), color=LIFE, size=(200, 72), at=(140, 60)),
+    )
+
+
 def skills_panel():
     def tab(name, text, role, x):
         return button(name, text, public_skill(role), color=SECONDARY, size=(200, 64), font=28, at=(x, 420))
@@ -55,6 +70,7 @@ def skills_panel():
         pager,
         button("DeleteAll", "删除所有数据", public_skill(DELETE_ALL), color=LIFE, size=(220, 52), font=22, at=(0, -500)),
         close((296, 496)),
+        delete_question(),
         size=(680, 1100), active=False,
     )
 
