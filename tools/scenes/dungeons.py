@@ -36,7 +36,7 @@ def dungeon_panel():
     )
     ad_offer = panel(
         "AdDungeons",
-        label("Text", "今日免费次数已用完，观看广告进入", size=(440, 80), at=(0, 40)),
+        label("Text", "今日免费次数已用完，观看广告进入", size=(400, 70), at=(0, 30)),
         button("Btn", "观看", component("AdBottom", type=ENTRY_BY_AD, cav="../../../Ad"), size=(160, 64), at=(0, -50)),
         close((212, 92)),
         size=(480, 240), active=False,

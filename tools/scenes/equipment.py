@@ -96,8 +96,8 @@ def tooltip(slot_line=True):
     """
     return panel(
         "EquipContent",
-        node("Top", node("Left", image("EquipImg", None, size=(84, 84)), at=(-160, 0)), label("Name", font=28, style=LEFT, size=(280, 40), at=(70, 18)),
-             *([label("Lv", font=22, style=LEFT, size=(280, 32), at=(70, -22))] if slot_line else []), at=(0, 190)),
+        node("Top", node("Left", image("EquipImg", None, size=(84, 84)), at=(-160, 0)), label("Name", font=28, style=LEFT, size=(260, 40), at=(60, 18)),
+             *([label("Lv", font=22, style=LEFT, size=(260, 32), at=(60, -22))] if slot_line else []), at=(0, 190)),
         layout("Center", "vertical", spacing=(0, 2), scrolls=True, size=(440, 170), at=(0, 50)),
         label("Describe", font=20, style=TOP_LEFT, size=(440, 80), at=(0, -80)),
         layout("Tz", "vertical", spacing=(0, 2), scrolls=True, size=(440, 110), at=(0, -180)),
@@ -195,8 +195,8 @@ def character_panel():
         "Equip",
         label("Heading", "角色", font=36, color=GOLD, at=(0, 515)),
         slot_cells(at=(-170, 380)),
-        # Below the heading and the close button.
-        label("Text3", font=20, style=TOP_LEFT, size=(300, 220), at=(160, 370)),
+        # The resistances on one line, between the slot cells and the slot tabs.
+        label("Text3", font=20, style=LEFT, size=(640, 30), at=(0, 229)),
         tabs,
         bag_list(at=(0, -110)),
         bag_pager(at=(0, -440)),
@@ -221,7 +221,8 @@ def character_panel():
         skill_panel.career_opener(),
         skill_panel.career_page(),
         forging.forge_panel(),
-        size=(700, 1220), active=False,
+        # Down to the foot of the screen, over the battle's own buttons.
+        size=(700, 1240), at=(0, -10), active=False,
     )
 
 

@@ -99,8 +99,8 @@ def templates():
             "Artifact", "Img/Ui/panel", component("DelTransform"),
             node("Left", image("EquipImg", None, size=(96, 96)), at=(-240, 0)),
             label("Name", font=26, color=GOLD, style=LEFT, size=(440, 34), at=(50, 44)),
-            label("Num", font=22, style=LEFT, size=(440, 30), at=(50, 12)),
-            label("Describe", font=20, style=TOP_LEFT, size=(440, 70), at=(50, -28)),
+            label("Num", font=22, style=LEFT, size=(440, 28), at=(50, 10)),
+            label("Describe", font=20, style=TOP_LEFT, size=(440, 56), at=(50, -36)),
             color=INSET, size=(600, 130),
         ),
     }

@@ -106,7 +106,7 @@ def chip(name, text, *parts, **keys):
 
 def boss_bar():
     def stat(name, caption, x):
-        value = label("Text", font=22, style={**LEFT, **OUTLINED}, size=(150, 30), at=(105, 0))
+        value = label("Text", font=22, style={**LEFT, **OUTLINED}, size=(140, 30), at=(100, 0))
         return node(name, label("Caption", caption, font=22, color=GOLD, style=OUTLINED), value, at=(x, 418))
 
     width = (400, 30)
@@ -297,15 +297,15 @@ def town():
 
 
 def building_panel():
-    def line(name, y, **keys):
-        return label(name, size=(560, 40), at=(0, y), **keys)
+    def line(name, y, width=560, **keys):
+        return label(name, size=(width, 40), at=(0, y), **keys)
 
     def arrow(name, text, x):
         return button(name, text, component("UpLevel", num=TIER_ARROW), color=SECONDARY, size=(64, 64), at=(x, 0))
 
     return panel(
         "Image5",
-        line("Name", 190, font=36, color=GOLD),
+        line("Name", 190, width=440, font=36, color=GOLD),
         line("Lv", 130),
         line("UpNum", 70, font=22),
         line("Num", 10),
@@ -314,7 +314,7 @@ def building_panel():
         label("Ktln2", "!", font=36, color=GOLD, at=(-250, 190), active=False),
         button("Up", "升级", component("UpLevel", num=UPGRADE), at=(0, -150)),
         button("Close", "×", component("UpLevel", type=CLOSE_BUILDING, num=OPEN_BUILDING), color=SECONDARY, size=(64, 64),
-               font=40, at=(266, 206)),
+               font=40, at=(262, 202)),
         size=(620, 480),
     )
 

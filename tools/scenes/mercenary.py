@@ -76,8 +76,8 @@ def strengthening_panel():
     def stat(number, y):
         return node(
             f"Nu{number}",
-            label("Num", style=LEFT, size=(220, 40), at=(-150, 0)),
-            label("Exp", font=22, color=MUTED, style=LEFT, size=(220, 40), at=(60, 0)),
+            label("Num", style=LEFT, size=(200, 40), at=(-160, 0)),
+            label("Exp", font=22, color=MUTED, style=LEFT, size=(200, 40), at=(50, 0)),
             button("Image", "+", component("UserPanel", type=STRENGTHEN_POINT, num=number), size=(64, 64), font=36, at=(230, 0)),
             at=(0, y),
         )

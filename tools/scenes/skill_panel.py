@@ -25,9 +25,9 @@ def detail():
         label("Center", font=24, style=TOP_LEFT, size=(580, 170), at=(0, 40)),
         label("UpText", font=24, style=LEFT, size=(320, 40), at=(-120, -100)),
         button("UpBtn", "升级", skill_text(LEVEL_UP), size=(160, 64), at=(200, -100)),
-        label("RightText", "自动释放", font=24, style=LEFT, size=(320, 40), at=(-120, -170)),
+        label("RightText", "自动释放", font=24, style=LEFT, size=(320, 40), at=(-120, -165)),
         image("RightBtn", "Img/Bg/kgt", component("Button"), skill_text(AUTO_CAST), look={"index": 0}, size=(112, 56),
-              at=(200, -170)),
+              at=(200, -165)),
         color=INSET, size=(640, 400), at=(0, -260), active=False,
     )
 

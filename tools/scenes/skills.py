@@ -12,7 +12,7 @@ def skill_button():
     return image(
         "Skill", "Img/Bg/ico", component("Button"), component("Skill"),
         image("Img", None, color="#000000A8", look={"fillMethod": "radial", "fill": 0}, size=SIZE),
-        label("Num", font=30, style=OUTLINED, size=SIZE),
+        label("Num", font=30, style=OUTLINED, size=(SIZE[0], 36), at=(0, -10)),
         cost,
         look={"index": 0}, size=SIZE,
     )

@@ -62,7 +62,7 @@ def quest_panel():
         layout("List", "vertical", spacing=(0, 8), scrolls=True, size=(580, 720), at=(0, 0)),
         content,
         button("Close", "×", component("Task", type=CLOSE_QUESTS, tra=".."), color=SECONDARY, size=(64, 64),
-               font=40, at=(276, 426)),
+               font=40, at=(272, 422)),
         size=(620, 920), active=False,
     )
 
@@ -288,9 +288,10 @@ def town_templates():
             "Skill", component("DelTransform"),
             label("Name", font=26, style=LEFT, size=(240, 40), at=(-150, 0)),
             node("Image", image("Icon", "Img/Ui/coin", size=(32, 32), at=(-30, 0)),
-                 label("Money", font=22, color=GOLD, style=LEFT, size=(120, 36), at=(50, 0)), at=(40, 0)),
+                 label("Money", font=22, color=GOLD, style=LEFT, size=(90, 36), at=(35, 0)), at=(40, 0)),
             button("Btn", "学习", component("City", type=LEARN), size=(120, 56), font=24, at=(210, 0)),
-            label("Lv", font=18, color=MUTED, size=(170, 36), at=(190, 0), active=False),
+            # In the button's place when the skill is out of reach.
+            label("Lv", font=16, color=MUTED, size=(150, 36), at=(200, 0), active=False),
             color=INSET, size=(560, 76),
         ),
         "Att/City/Pay": image(
