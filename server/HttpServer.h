@@ -2,19 +2,11 @@
 
 #include <chrono>
 #include <cstdint>
-#include <functional>
-#include <future>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "server/GameApi.h"
-
-namespace httplib {
-class Server;
-class Stream;
-class ThreadPool;
-}  // namespace httplib
 
 namespace server {
 
@@ -27,34 +19,32 @@ struct ListenSettings {
     std::chrono::milliseconds headTimeout = std::chrono::seconds(10);
 };
 
-class Connection;
-class Reception;
-
-// Serves endpoints on its own threads for as long as it lives. Connections wait for their requests in
-// a reception and take one of the workers only to answer a request whose head has arrived.
+// Serves endpoints on its own threads for as long as it lives. Connections are read and written
+// without blocking on a few threads, so that slow or silent clients hold none; a request that has
+// arrived whole is answered on one of the workers.
 class HttpServer {
 public:
-    // Listens on return, or throws. Destruction answers the requests in progress first.
+    // How long a connection may wait for its next request.
+    static constexpr auto kIdleTimeout = std::chrono::seconds(2);
+    // How long a new connection may wait for its first: a client may connect at the start of a long
+    // frame and send only at its end.
+    static constexpr auto kFirstRequestTimeout = std::chrono::seconds(10);
+
+    // Listens on return, or throws. Destruction stops accepting at once, answers the requests that have
+    // been read and closes every connection, within about a second.
     HttpServer(const ListenSettings& settings, const std::vector<Endpoint>& endpoints);
     ~HttpServer();
+    HttpServer(const HttpServer&) = delete;
+    HttpServer& operator=(const HttpServer&) = delete;
 
     // The address, such as "http://127.0.0.1:18470", and whether connections to it are still accepted.
     const std::string& Url() const { return url_; }
     bool IsRunning() const;
 
 private:
-    struct StopWorkers {
-        void operator()(httplib::ThreadPool* workers) const;
-    };
-
-    void Serve(std::shared_ptr<Connection> connection);
-
-    std::unique_ptr<httplib::ThreadPool, StopWorkers> workers_;
-    std::unique_ptr<Reception> reception_;
-    std::unique_ptr<httplib::Server> http_;
-    std::function<bool(httplib::Stream&, bool&)> answer_;  // one request of the connection
+    struct Parts;
+    std::unique_ptr<Parts> parts_;
     std::string url_;
-    std::future<void> acceptLoop_;  // last, so that it is joined before the rest goes
 };
 
 }  // namespace server

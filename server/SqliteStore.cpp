@@ -1,5 +1,9 @@
 #include "server/SqliteStore.h"
 
+#include <sys/stat.h>
+
+#include <stdexcept>
+
 namespace server {
 namespace {
 
@@ -69,26 +73,45 @@ SqliteConnection SetUp(const std::filesystem::path& file) {
 
 SqliteStore::SqliteStore(const std::filesystem::path& file) : db_(SetUp(file)), reader_(file) {
     reader_.RunScript("PRAGMA query_only = ON");
+    // The log and the shared memory exist while a connection is open in WAL mode.
+    if (file == ":memory:") return;
+    for (const std::string& path : {file.string(), file.string() + "-wal", file.string() + "-shm"}) {
+        struct stat status {};
+        if (stat(path.c_str(), &status) != 0) throw std::runtime_error("cannot find " + path);
+        files_.push_back({.path = path, .device = status.st_dev, .inode = status.st_ino});
+    }
+}
+
+void SqliteStore::CheckFiles() const {
+    for (const OpenFile& file : files_) {
+        struct stat status {};
+        if (stat(file.path.c_str(), &status) != 0 || status.st_dev != file.device || status.st_ino != file.inode) {
+            throw std::runtime_error(file.path.string() + " has been removed or replaced since the server opened it; "
+                                     "restart the server to write again");
+        }
+    }
 }
 
 AccountId SqliteStore::CreateGuest(std::string_view name) {
-    const std::scoped_lock lock(mutex_);
-    return db_.Insert("INSERT INTO accounts(name) VALUES(?)", {name});
+    return Write([&] {
+        return db_.Insert("INSERT INTO accounts(name) VALUES(?)", {name});
+    });
 }
 
 std::optional<AccountId> SqliteStore::Register(const Registration& registration) {
-    const std::scoped_lock lock(mutex_);
-    return db_.InTransaction([&]() -> std::optional<AccountId> {
-        if (SelectAccount(db_, registration.name)) return std::nullopt;
-        const auto guest = SelectAccount(db_, registration.guestName);
-        const AccountId id = guest && !guest->passwordHash
-                                 ? guest->id
-                                 : db_.Insert("INSERT INTO accounts(name) VALUES(?)", {registration.name});
-        db_.Change("UPDATE accounts SET name = ?, password_hash = ? WHERE id = ?",
-                   {registration.name, registration.passwordHash, id});
-        if (registration.save)
-            db_.Change("UPDATE accounts SET save = ? WHERE id = ?", {*registration.save, id});
-        return id;
+    return Write([&] {
+        return db_.InTransaction([&]() -> std::optional<AccountId> {
+            if (SelectAccount(db_, registration.name)) return std::nullopt;
+            const auto guest = SelectAccount(db_, registration.guestName);
+            const AccountId id = guest && !guest->passwordHash
+                                     ? guest->id
+                                     : db_.Insert("INSERT INTO accounts(name) VALUES(?)", {registration.name});
+            db_.Change("UPDATE accounts SET name = ?, password_hash = ? WHERE id = ?",
+                       {registration.name, registration.passwordHash, id});
+            if (registration.save)
+                db_.Change("UPDATE accounts SET save = ? WHERE id = ?", {*registration.save, id});
+            return id;
+        });
     });
 }
 
@@ -98,8 +121,9 @@ std::optional<Account> SqliteStore::FindAccount(std::string_view name) {
 }
 
 void SqliteStore::SaveProgress(AccountId account, std::int32_t diamonds, std::string_view save) {
-    const std::scoped_lock lock(mutex_);
-    db_.Change("UPDATE accounts SET diamonds = ?, save = ? WHERE id = ?", {diamonds, save, account});
+    return Write([&] {
+        db_.Change("UPDATE accounts SET diamonds = ?, save = ? WHERE id = ?", {diamonds, save, account});
+    });
 }
 
 AccountProgress SqliteStore::LoadProgress(AccountId account) {
@@ -118,34 +142,37 @@ std::optional<int> SqliteStore::ClaimLogin(AccountId account, UnixTime now,
             .Next()) {
         return std::nullopt;
     }
-    const std::scoped_lock lock(mutex_);
-    return db_.InTransaction([&]() -> std::optional<int> {
-        auto rows =
-            db_.Query("SELECT failures, locked_until FROM login_failures WHERE account_id = ?", {account});
-        const bool found = rows.Next();
-        const int failures = found ? static_cast<int>(rows.Integer(0)) : 0;
-        if (found && now < rows.Integer(1)) return std::nullopt;
-        db_.Change(
-            "INSERT INTO login_failures(account_id, failures, locked_until) VALUES(?1, ?2, ?3) "
-            "ON CONFLICT DO UPDATE SET failures = ?2, locked_until = ?3",
-            {account, failures + 1, now + lockSeconds(failures + 1)});
-        return failures;
+    return Write([&] {
+        return db_.InTransaction([&]() -> std::optional<int> {
+            auto rows =
+                db_.Query("SELECT failures, locked_until FROM login_failures WHERE account_id = ?", {account});
+            const bool found = rows.Next();
+            const int failures = found ? static_cast<int>(rows.Integer(0)) : 0;
+            if (found && now < rows.Integer(1)) return std::nullopt;
+            db_.Change(
+                "INSERT INTO login_failures(account_id, failures, locked_until) VALUES(?1, ?2, ?3) "
+                "ON CONFLICT DO UPDATE SET failures = ?2, locked_until = ?3",
+                {account, failures + 1, now + lockSeconds(failures + 1)});
+            return failures;
+        });
     });
 }
 
 void SqliteStore::ClearLoginFailures(AccountId account) {
-    const std::scoped_lock lock(mutex_);
-    db_.Change("DELETE FROM login_failures WHERE account_id = ?", {account});
+    return Write([&] {
+        db_.Change("DELETE FROM login_failures WHERE account_id = ?", {account});
+    });
 }
 
 void SqliteStore::AddSession(AccountId account, std::string_view tokenHash, int keep) {
-    const std::scoped_lock lock(mutex_);
-    db_.InTransaction([&] {
-        db_.Insert("INSERT INTO sessions(account_id, token_hash) VALUES(?, ?)", {account, tokenHash});
-        return db_.Change(
-            "DELETE FROM sessions WHERE account_id = ?1 AND id NOT IN "
-            "(SELECT id FROM sessions WHERE account_id = ?1 ORDER BY id DESC LIMIT ?2)",
-            {account, keep});
+    return Write([&] {
+        db_.InTransaction([&] {
+            db_.Insert("INSERT INTO sessions(account_id, token_hash) VALUES(?, ?)", {account, tokenHash});
+            return db_.Change(
+                "DELETE FROM sessions WHERE account_id = ?1 AND id NOT IN "
+                "(SELECT id FROM sessions WHERE account_id = ?1 ORDER BY id DESC LIMIT ?2)",
+                {account, keep});
+        });
     });
 }
 
@@ -157,16 +184,18 @@ bool SqliteStore::HasSession(AccountId account, std::string_view tokenHash) {
 }
 
 HeroId SqliteStore::CreateHero(AccountId account, const Hero& hero) {
-    const std::scoped_lock lock(mutex_);
-    return static_cast<HeroId>(
-        db_.Insert("INSERT INTO heroes(account_id, level, portrait, save) VALUES(?, ?, ?, ?)",
-                   {account, hero.level, hero.portrait, hero.save}));
+    return Write([&] {
+        return static_cast<HeroId>(
+            db_.Insert("INSERT INTO heroes(account_id, level, portrait, save) VALUES(?, ?, ?, ?)",
+                       {account, hero.level, hero.portrait, hero.save}));
+    });
 }
 
 bool SqliteStore::SaveHero(AccountId account, HeroId id, const Hero& hero) {
-    const std::scoped_lock lock(mutex_);
-    return db_.Change("UPDATE heroes SET level = ?, portrait = ?, save = ? WHERE id = ? AND account_id = ?",
-                      {hero.level, hero.portrait, hero.save, id, account}) == 1;
+    return Write([&] {
+        return db_.Change("UPDATE heroes SET level = ?, portrait = ?, save = ? WHERE id = ? AND account_id = ?",
+                          {hero.level, hero.portrait, hero.save, id, account}) == 1;
+    });
 }
 
 std::optional<std::string> SqliteStore::LoadHero(AccountId account, HeroId id) {
@@ -189,14 +218,15 @@ std::vector<RosterEntry> SqliteStore::ListHeroes(AccountId account) {
 }
 
 DailyCounters SqliteStore::CountUse(AccountId account, Day day, Counter counter) {
-    const std::scoped_lock lock(mutex_);
-    return db_.InTransaction([&] {
-        db_.Change(
-            "INSERT INTO counters(account_id, counter, day, uses) VALUES(?1, ?2, ?3, 1) "
-            "ON CONFLICT DO UPDATE SET uses = CASE WHEN day < ?3 THEN 1 ELSE uses + 1 END, day = max(day, "
-            "?3)",
-            {account, static_cast<int>(counter), day});
-        return SelectCounters(db_, account, day);
+    return Write([&] {
+        return db_.InTransaction([&] {
+            db_.Change(
+                "INSERT INTO counters(account_id, counter, day, uses) VALUES(?1, ?2, ?3, 1) "
+                "ON CONFLICT DO UPDATE SET uses = CASE WHEN day < ?3 THEN 1 ELSE uses + 1 END, day = max(day, "
+                "?3)",
+                {account, static_cast<int>(counter), day});
+            return SelectCounters(db_, account, day);
+        });
     });
 }
 
@@ -206,34 +236,37 @@ DailyCounters SqliteStore::LoadCounters(AccountId account, Day day) {
 }
 
 bool SqliteStore::SignIn(AccountId account, Day day) {
-    const std::scoped_lock lock(mutex_);
-    return db_.Change(
-               "UPDATE accounts SET sign_in_day = ?1 WHERE id = ?2 AND (sign_in_day IS NULL OR sign_in_day < "
-               "?1)",
-               {day, account}) == 1;
+    return Write([&] {
+        return db_.Change(
+                   "UPDATE accounts SET sign_in_day = ?1 WHERE id = ?2 AND (sign_in_day IS NULL OR sign_in_day < "
+                   "?1)",
+                   {day, account}) == 1;
+    });
 }
 
 bool SqliteStore::AddCode(std::string_view code, std::string_view grant, int uses) {
-    const std::scoped_lock lock(mutex_);
-    return db_.Change("INSERT INTO codes(code, grant_text, uses_left) VALUES(?, ?, ?) ON CONFLICT DO NOTHING",
-                      {code, grant, uses}) == 1;
+    return Write([&] {
+        return db_.Change("INSERT INTO codes(code, grant_text, uses_left) VALUES(?, ?, ?) ON CONFLICT DO NOTHING",
+                          {code, grant, uses}) == 1;
+    });
 }
 
 Redemption SqliteStore::Redeem(AccountId account, std::string_view code) {
     using enum Redemption::Result;
-    const std::scoped_lock lock(mutex_);
-    return db_.InTransaction([&]() -> Redemption {
-        if (db_.Query("SELECT 1 FROM redemptions WHERE account_id = ? AND code = ?", {account, code})
-                .Next()) {
-            return {AlreadyRedeemed};
-        }
-        auto spent = db_.Query(
-            "UPDATE codes SET uses_left = uses_left - 1 WHERE code = ? AND uses_left > 0 RETURNING "
-            "grant_text",
-            {code});
-        if (!spent.Next()) return {Unavailable};
-        db_.Change("INSERT INTO redemptions(account_id, code) VALUES(?, ?)", {account, code});
-        return {Granted, spent.Text(0)};
+    return Write([&] {
+        return db_.InTransaction([&]() -> Redemption {
+            if (db_.Query("SELECT 1 FROM redemptions WHERE account_id = ? AND code = ?", {account, code})
+                    .Next()) {
+                return {AlreadyRedeemed};
+            }
+            auto spent = db_.Query(
+                "UPDATE codes SET uses_left = uses_left - 1 WHERE code = ? AND uses_left > 0 RETURNING "
+                "grant_text",
+                {code});
+            if (!spent.Next()) return {Unavailable};
+            db_.Change("INSERT INTO redemptions(account_id, code) VALUES(?, ?)", {account, code});
+            return {Granted, spent.Text(0)};
+        });
     });
 }
 

@@ -1,7 +1,11 @@
 #pragma once
 
+#include <sys/types.h>
+
 #include <filesystem>
 #include <mutex>
+#include <type_traits>
+#include <vector>
 
 #include "server/SqliteConnection.h"
 #include "server/Store.h"
@@ -45,6 +49,23 @@ public:
     Redemption Redeem(AccountId account, std::string_view code) override;
 
 private:
+    // Runs a write holding the writers' lock, refused (it throws) unless the files written to are still
+    // those the store opened: what goes to a file that has been removed or replaced is gone after a
+    // restart, so it must not be acknowledged. Checked again once the write is committed.
+    auto Write(auto body) {
+        const std::scoped_lock lock(mutex_);
+        CheckFiles();
+        if constexpr (std::is_void_v<decltype(body())>) {
+            body();
+            CheckFiles();
+        } else {
+            auto result = body();
+            CheckFiles();
+            return result;
+        }
+    }
+    void CheckFiles() const;
+
     static std::optional<Account> SelectAccount(SqliteConnection& db, std::string_view name);
     static DailyCounters SelectCounters(SqliteConnection& db, AccountId account, Day day);
 
@@ -53,6 +74,13 @@ private:
     // another process.
     std::mutex mutex_;
     SqliteConnection db_;
+    // The database, its log and its shared memory as opened: each one's path, device and inode.
+    struct OpenFile {
+        std::filesystem::path path;
+        dev_t device;
+        ino_t inode;
+    };
+    std::vector<OpenFile> files_;  // none for a database in memory
     std::mutex readMutex_;
     SqliteConnection reader_;
 };

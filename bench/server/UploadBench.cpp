@@ -2,10 +2,12 @@
 #include <httplib.h>
 
 #include <algorithm>
+#include <atomic>
 #include <future>
 #include <nlohmann/json.hpp>
 #include <random>
 #include <stdexcept>
+#include <thread>
 
 #include "tests/support/LocalServer.h"
 
@@ -14,9 +16,9 @@ namespace {
 using Clock = std::chrono::steady_clock;
 using Milliseconds = std::chrono::duration<double, std::milli>;
 
-constexpr int kClients = 8;
 constexpr int kHeroesPerClient = 50;
-constexpr int kUploadsPerClient = 3000;
+// Shared among the clients, so that each run takes about as long.
+constexpr int kUploads = 24000;
 // Shares no factor with the hero count, so every upload of a hero differs from its last one.
 constexpr int kSaveVariants = 61;
 constexpr std::size_t kSaveBytes = 20 * 1024;
@@ -63,9 +65,9 @@ public:
     }
 
     // Returns how long each upload took.
-    std::vector<Milliseconds> Upload() {
+    std::vector<Milliseconds> Upload(int uploads) {
         std::vector<Milliseconds> latencies;
-        for (int i = 0; i < kUploadsPerClient; ++i) {
+        for (int i = 0; i < uploads; ++i) {
             Hero& hero = heroes_[i % heroes_.size()];
             const Save& save = saves_[i % saves_.size()];
             const std::string ending =
@@ -112,17 +114,19 @@ private:
     std::vector<Hero> heroes_;
 };
 
-// Target: at least 3,000 uploads a second with a p99 under 20 ms.
+// Target: at least 5,000 uploads a second with a p99 under 10 ms from 8 clients, and a p99 under 30 ms
+// from 64.
 void HeroUploads(benchmark::State& state) try {
+    const int clients = static_cast<int>(state.range(0));
     const LocalServer server;
     std::vector<Device> devices;
-    for (int i = 0; i < kClients; ++i) devices.emplace_back(server.Url(), i);
+    for (int i = 0; i < clients; ++i) devices.emplace_back(server.Url(), i);
 
     std::vector<Milliseconds> latencies;
     for (auto _ : state) {
         std::vector<std::future<std::vector<Milliseconds>>> runs;
         for (Device& device : devices)
-            runs.push_back(std::async(std::launch::async, &Device::Upload, &device));
+            runs.push_back(std::async(std::launch::async, &Device::Upload, &device, kUploads / clients));
         for (auto& run : runs) std::ranges::copy(run.get(), std::back_inserter(latencies));
     }
     for (Device& device : devices) device.VerifyDownloads();
@@ -135,7 +139,57 @@ void HeroUploads(benchmark::State& state) try {
     failed = true;
     state.SkipWithError(error.what());
 }
-BENCHMARK(HeroUploads)->Iterations(1)->UseRealTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(HeroUploads)->Arg(8)->Arg(32)->Arg(64)->Iterations(1)->UseRealTime()->Unit(benchmark::kMillisecond);
+
+// Logins of one account while 16 clients guess at another's password as fast as they are answered.
+// Target: the slowest within a few password hashes of a login with nobody guessing.
+void LoginBesideGuessing(benchmark::State& state) try {
+    const LocalServer server({.realPasswordHashes = true});
+    const auto logIn = [&](httplib::Client& client, const std::string& name, const std::string& password) {
+        const auto reply = client.Post("/api/approve/kxlogin", "username=" + name + "&password=" + password,
+                                       "application/x-www-form-urlencoded");
+        return reply ? reply->body : "no reply";
+    };
+    for (const char* name : {"alice", "bobby"}) {
+        httplib::Client(server.Url())
+            .Post("/api/approve/kxzc", "username=" + std::string(name) + "&password=benchmark",
+                  "application/x-www-form-urlencoded");
+    }
+    const auto logInBobby = [&] {
+        httplib::Client bobby(server.Url());
+        const auto start = Clock::now();
+        if (!logIn(bobby, "bobby", "benchmark").starts_with("2|")) throw std::runtime_error("bobby refused");
+        return Milliseconds(Clock::now() - start);
+    };
+    Milliseconds alone{};
+    for (int i = 0; i < 5; ++i) alone = std::max(alone, logInBobby());
+
+    std::vector<Milliseconds> logins;
+    for (auto _ : state) {
+        std::atomic<bool> guessing = true;
+        std::vector<std::future<void>> guessers;
+        for (int i = 0; i < 16; ++i) {
+            guessers.push_back(std::async(std::launch::async, [&, i] {
+                httplib::Client client(server.Url());
+                client.set_keep_alive(true);
+                for (int guess = 0; guessing; ++guess) logIn(client, "alice", std::to_string(i * 100000 + guess));
+            }));
+        }
+        for (const auto end = Clock::now() + std::chrono::seconds(5); Clock::now() < end;) {
+            logins.push_back(logInBobby());
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        }
+        guessing = false;
+    }
+    std::ranges::sort(logins);
+    state.counters["alone_worst_ms"] = alone.count();
+    state.counters["p50_ms"] = logins[logins.size() / 2].count();
+    state.counters["worst_ms"] = logins.back().count();
+} catch (const std::exception& error) {
+    failed = true;
+    state.SkipWithError(error.what());
+}
+BENCHMARK(LoginBesideGuessing)->Iterations(1)->UseRealTime()->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

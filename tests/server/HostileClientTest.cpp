@@ -13,7 +13,7 @@
 #include <thread>
 #include <vector>
 
-#include "server/Reception.h"
+#include "server/HttpServer.h"
 #include "tests/server/RawClient.h"
 #include "tests/support/LocalServer.h"
 
@@ -141,8 +141,8 @@ TEST(HostileClientTest, APostWithoutABodyIsAnEmptyForm) {
 // connection is let go sooner.
 TEST(HostileClientTest, ANewConnectionWaitsLongerForItsFirstRequestThanForItsNext) {
     const LocalServer server;
-    constexpr auto kPastIdle = Reception::kIdleTimeout + 500ms;
-    static_assert(kPastIdle < Reception::kFirstRequestTimeout);
+    constexpr auto kPastIdle = HttpServer::kIdleTimeout + 500ms;
+    static_assert(kPastIdle < HttpServer::kFirstRequestTimeout);
     const std::string request = std::string(kVersionHead) + "\r\n";
     RawClient client(server.Url());
     std::this_thread::sleep_for(kPastIdle);

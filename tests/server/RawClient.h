@@ -8,6 +8,7 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -56,6 +57,22 @@ public:
             text.append(buffer, read);
         }
         return text;
+    }
+
+    // Everything that arrives until the server closes the connection, or nullopt if it has not
+    // closed it within `limit`.
+    std::optional<std::string> ReadToClose(std::chrono::milliseconds limit = std::chrono::seconds(3)) {
+        std::string text;
+        using Clock = std::chrono::steady_clock;
+        for (const auto end = Clock::now() + limit; Clock::now() < end;) {
+            const auto left = std::chrono::ceil<std::chrono::milliseconds>(end - Clock::now());
+            if (!HasReply(left)) break;
+            char buffer[4096];
+            const ssize_t read = recv(socket_, buffer, sizeof buffer, 0);
+            if (read <= 0) return text;
+            text.append(buffer, read);
+        }
+        return std::nullopt;
     }
 
     // Whether the server has closed the connection, reading and dropping what comes first.
