@@ -122,22 +122,13 @@ void Buff::Die() {
     Destroy(&Object());
 }
 
-void Buff::FireGo(int max_num, int fire_type, float overTimeDec, int type, const std::string& anim,
-                  int64_t special_att, int position_type, int max_num2, int atttime, int cri, float top) {
+void Buff::FireGo(const FireOrder& order, const std::string& anim, int64_t special_att, float top) {
     // A shot has nobody to fire it once its source is gone.
     User* shooter = SourceUser();
     if (!shooter) return;
     Json record = {{"anim", anim}};
     if (top > 0) record["top"] = top;
-    Fire* fire = StaticSkill::FireGo(*shooter, record, id,
-                                     {.max_num = max_num,
-                                      .fire_type = fire_type,
-                                      .overTimeDec = overTimeDec,
-                                      .type = type,
-                                      .position_type = position_type,
-                                      .max_num2 = max_num2,
-                                      .atttime = atttime,
-                                      .cri = cri});
+    Fire* fire = StaticSkill::FireGo(*shooter, record, id, order);
     if (!fire) return;
     fire->special_att = special_att;
     fire->is_ordinary = special_att > 0 ? 1 : 0;

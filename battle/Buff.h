@@ -15,6 +15,7 @@ class Image;
 class Label;
 class User;
 struct BuffRow;
+struct FireOrder;
 struct BuffStat;
 
 enum class BuffCaster { kHeroSide = 1, kEnemySide = 2 };
@@ -86,8 +87,7 @@ public:
     void EnemyBuffDel();
 
     // A shot fired for the source unit, and the dark damage that several debuffs tick with.
-    void FireGo(int max_num, int fire_type, float overTimeDec, int type, const std::string& anim,
-                int64_t special_att, int position_type, int max_num2, int atttime, int cri, float top);
+    void FireGo(const FireOrder& order, const std::string& anim, int64_t special_att, float top);
     void Alone126(User& user, Enemy& enemy);
 
     // The carrier, and the source when it is a friendly unit; null when gone.

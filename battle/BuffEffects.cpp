@@ -245,8 +245,8 @@ void FullExtraAttackChance(Buff& buff) {
     buff.Change(kAttack, 0, kFullExtraAttackChance - attack);
 }
 void FireAbsorbedDamage(Buff& buff) {
-    buff.FireGo(0, AttType::kPhysical, 3, Fire::kSingleShot, kAbsorbedShot,
-                SaturatedProduct(buff.ceng, buff.buff_att), 5, 0, 0, 0, 0);
+    buff.FireGo({.fire_type = AttType::kPhysical, .type = Fire::kSingleShot, .position_type = 5},
+                kAbsorbedShot, SaturatedProduct(buff.ceng, buff.buff_att), 0);
 }
 
 void Mend(Buff& buff) {

@@ -68,10 +68,6 @@ const Json& Levels(const std::string& profession) {
     return json::Get(json::Get(AttRun::Instance->specialityJob, profession), "lv");
 }
 
-void SetText(const GameObject& object, std::string text) {
-    PublicText::In(object).text = std::move(text);
-}
-
 // The slot key of the quick slot that shows potions of this kind.
 const char* SlotKey(int kind) {
     return kind == kLifePotion ? "leftdrug1" : "leftdrug2";

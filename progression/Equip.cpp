@@ -51,12 +51,6 @@ Json BagOf(const Json& save) {
     return bag.is_array() ? bag : Json::array();
 }
 
-void SetLabel(const GameObject& object, std::string text, Color color = kWhite) {
-    Label& label = PublicText::In(object);
-    label.text = std::move(text);
-    label.color = color;
-}
-
 }  // namespace
 
 void Equip::Load(Fields& fields) {

@@ -37,10 +37,6 @@ const Json& Listed(const Json& list) {
     return list.is_object() || list.is_array() ? list : kNothing;
 }
 
-void SetText(const GameObject& object, std::string text) {
-    PublicText::In(object).text = std::move(text);
-}
-
 // A recipe's materials, item ids to counts.
 Json Cost(const Json& recipe) {
     Json cost = Json::object();

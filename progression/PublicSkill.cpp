@@ -21,9 +21,6 @@ namespace {
 GameObject& Root() {
     return Tool::Instance->Object();
 }
-void SetText(const GameObject& object, std::string text) {
-    PublicText::In(object).text = std::move(text);
-}
 const Json& SkillRecord(std::string_view id) {
     return json::Get(json::Get(Tool::Instance->userJob, "skill"), id);
 }

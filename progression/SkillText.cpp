@@ -32,9 +32,6 @@ GameObject& SkillPanel() {
     return Panels().Require("SkillPanel");
 }
 
-void SetText(const GameObject& object, std::string text) {
-    PublicText::In(object).text = std::move(text);
-}
 void ShowText(GameObject& object, std::string text) {
     object.SetActive(true);
     SetText(object, std::move(text));

@@ -22,12 +22,6 @@ Color Hex(const char* text) {
     return Color::FromHex(text).value_or(kWhite);
 }
 
-void SetLabel(const GameObject& object, std::string text, Color color = kWhite) {
-    Label& label = PublicText::In(object);
-    label.text = std::move(text);
-    label.color = color;
-}
-
 // The set's rows, and its tiers in place of the description, counted by what the hero wears.
 void SetRows(const GameObject& panel, const Json& view) {
     GameObject& rows = panel.Require("Tz");

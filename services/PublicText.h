@@ -1,5 +1,9 @@
 #pragma once
 
+#include <string>
+#include <utility>
+
+#include "platform/core/Color.h"
 #include "platform/core/GameObject.h"
 #include "platform/ui/Label.h"
 
@@ -14,3 +18,13 @@ public:
 
     void OnAnimationEvent(std::string_view name) override;
 };
+
+// Writes the text, and the colour, of the label that PublicText::In finds.
+inline void SetText(const GameObject& object, std::string text) {
+    PublicText::In(object).text = std::move(text);
+}
+inline void SetLabel(const GameObject& object, std::string text, Color color = kWhite) {
+    Label& label = PublicText::In(object);
+    label.text = std::move(text);
+    label.color = color;
+}

@@ -30,10 +30,6 @@ Sprite Icon(const Json& item) {
     return {"Img/Bg/b1", json::Int(item, "ico")};
 }
 
-void SetText(const GameObject& object, std::string text) {
-    PublicText::In(object).text = std::move(text);
-}
-
 template <size_t N>
 bool Lists(const int (&list)[N], int id) {
     return std::ranges::find(list, id) != std::end(list);

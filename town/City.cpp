@@ -34,10 +34,6 @@ constexpr int kPaidInGold = 1;
 constexpr Color kUnchosen{1, 1, 1, 1};
 constexpr Color kChosen{1, 0, 0, 1};
 
-void SetText(const GameObject& object, std::string text) {
-    PublicText::In(object).text = std::move(text);
-}
-
 CityRun& Town() {
     return *CityRun::Instance;
 }

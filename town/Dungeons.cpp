@@ -45,10 +45,6 @@ constexpr PermanentPotion kPermanentPotions[] = {
     {.id = "1035", .saveKey = "drug_att", .stat = &RefreshedStats::att, .gain = 1},
 };
 
-void SetText(const GameObject& object, std::string text) {
-    PublicText::In(object).text = std::move(text);
-}
-
 GameObject& PotionBag() {
     return Tool::Instance->defPrompt->RequireParent().Require("DrugKnapsack");
 }

@@ -45,10 +45,6 @@ bool CanLearn(const Json& row, const Json& record, const Json& sk, const std::st
     return json::Has(unlocks, skill) && StaticMercenary::Strength(record) >= json::Long(unlocks, skill);
 }
 
-void SetText(const GameObject& object, std::string text) {
-    PublicText::In(object).text = std::move(text);
-}
-
 }  // namespace
 
 void Mercenary::Load(Fields& fields) {

@@ -44,10 +44,6 @@ constexpr int kMostBonusPercent = 15;
 
 constexpr char kGot[] = "你获得了";
 
-void SetText(const GameObject& object, std::string text) {
-    PublicText::In(object).text = std::move(text);
-}
-
 }  // namespace
 
 void Task::Load(Fields& fields) {

@@ -54,10 +54,6 @@ constexpr int kAcquaintedLine = 2;
 // The line's `task_type` of a quest that asks for items.
 constexpr int kBringItems = 2;
 
-void SetText(const GameObject& object, std::string text) {
-    PublicText::In(object).text = std::move(text);
-}
-
 GameObject& Merchant() {
     return AttRun::Instance->city->Require("Merchant");
 }

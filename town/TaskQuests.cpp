@@ -8,10 +8,6 @@
 
 namespace {
 
-void SetText(const GameObject& object, std::string text) {
-    PublicText::In(object).text = std::move(text);
-}
-
 std::string GoodName(std::string_view good) {
     if (good == "money") return "金币";
     if (good == "masonry") return "砖石";

@@ -59,10 +59,6 @@ GameObject& Dialog() {
     return AttRun::Instance->toptra->Require("Task");
 }
 
-void SetText(const GameObject& object, std::string text) {
-    PublicText::In(object).text = std::move(text);
-}
-
 // The accept button, offering this NPC's quest of that kind.
 void Offer(int npc, int num, std::string text) {
     GameObject& accept = Dialog().Require("Bottom/Btns/Task");

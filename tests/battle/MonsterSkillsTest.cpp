@@ -119,51 +119,89 @@ private:
 TEST_F(MonsterSkills, EachSkillHitsAndBuffsAsItsRowSays) {
     struct Made {
         int id;
-        // 0 for the unit attacked, else the monster.
-        bool onSelf;
+        // False for the unit attacked, true for the monster.
+        bool onSelf = false;
         float seconds;
         int icon;
-        float tick;
-        int64_t value;
+        float tick = 0;
+        int64_t value = 0;
         int animType = 1;
         std::string anim;
     };
     const struct {
         int skill;
         // Percent of attack and AttType of the hit on the mercenary, 0 for none.
-        int percent;
-        int attType;
+        int percent = 0;
+        int attType = 0;
         std::vector<Made> made;
         // What the monster heals.
         int64_t heals = 0;
     } cases[] = {
-        {4, 150, AttType::kPhysical, {}},
-        {5, 70, AttType::kPhysical, {{5, false, 5, 100, 1, 200}}},
-        {7, 0, 0, {{7, false, 5, 26, 1, 150, 1, kHitEffect}}},
-        {9, 0, 0, {{9, false, 8, 150, 1, 300, 1, kHitEffect}}},
-        {12, 0, 0, {{12, false, 6, 168, 1, 200, 2, kHitEffect}}},
-        {13, 230, AttType::kDark, {}, 2300},
-        {14, 180, AttType::kLightning, {}},
-        {15, 150, AttType::kPhysical, {{15, false, 4, 168, 0, 0}}},
-        {16, 150, AttType::kPhysical, {{15, false, 4, 168, 0, 0}}},
-        {37, 150, AttType::kPhysical, {{15, false, 4, 168, 0, 0}}},
-        {19, 180, AttType::kFire, {}},
-        {23, 150, AttType::kDark, {{15, false, 4, 168, 0, 0}}},
-        {28, 150, AttType::kDark, {{15, false, 4, 168, 0, 0}}},
-        {29, 0, 0, {{29, true, 4, 111, 0, 0, 2, kHitEffect}}},
-        {42, 150, AttType::kHoly, {}},
-        {43, 0, 0, {{43, true, 4, 172, 1, 0, 1, kHitEffect}}},
-        {44, 150, AttType::kHoly, {}, 7500},
-        {51, 200, AttType::kFire, {{47, false, 8, 145, 1, 300}}},
-        {55, 150, AttType::kLightning, {{15, false, 4, 209, 0, 0}}},
-        {60, 150, AttType::kPhysical, {{60, false, 4, 157, 0, 50}}},
-        {66, 0, 0, {{66, false, 4, 0, 0, 0, 1, kHitEffect}}},
-        {70, 0, 0, {{70, true, 4, 79, 0, 0}}},
-        {72, 180, AttType::kPhysical, {}},
-        {73, 0, 0, {{73, true, 4, 50, 1, 0}}},
-        {75, 0, 0, {{73, true, 4, 50, 1, 0}}},
+        {.skill = 4, .percent = 150, .attType = AttType::kPhysical},
+        {.skill = 5,
+         .percent = 70,
+         .attType = AttType::kPhysical,
+         .made = {{.id = 5, .seconds = 5, .icon = 100, .tick = 1, .value = 200}}},
+        {.skill = 7,
+         .made = {{.id = 7, .seconds = 5, .icon = 26, .tick = 1, .value = 150, .anim = kHitEffect}}},
+        {.skill = 9,
+         .made = {{.id = 9, .seconds = 8, .icon = 150, .tick = 1, .value = 300, .anim = kHitEffect}}},
+        {.skill = 12,
+         .made = {{.id = 12,
+                   .seconds = 6,
+                   .icon = 168,
+                   .tick = 1,
+                   .value = 200,
+                   .animType = 2,
+                   .anim = kHitEffect}}},
+        {.skill = 13, .percent = 230, .attType = AttType::kDark, .heals = 2300},
+        {.skill = 14, .percent = 180, .attType = AttType::kLightning},
+        {.skill = 15,
+         .percent = 150,
+         .attType = AttType::kPhysical,
+         .made = {{.id = 15, .seconds = 4, .icon = 168}}},
+        {.skill = 16,
+         .percent = 150,
+         .attType = AttType::kPhysical,
+         .made = {{.id = 15, .seconds = 4, .icon = 168}}},
+        {.skill = 37,
+         .percent = 150,
+         .attType = AttType::kPhysical,
+         .made = {{.id = 15, .seconds = 4, .icon = 168}}},
+        {.skill = 19, .percent = 180, .attType = AttType::kFire},
+        {.skill = 23,
+         .percent = 150,
+         .attType = AttType::kDark,
+         .made = {{.id = 15, .seconds = 4, .icon = 168}}},
+        {.skill = 28,
+         .percent = 150,
+         .attType = AttType::kDark,
+         .made = {{.id = 15, .seconds = 4, .icon = 168}}},
+        {.skill = 29,
+         .made = {{.id = 29, .onSelf = true, .seconds = 4, .icon = 111, .animType = 2, .anim = kHitEffect}}},
+        {.skill = 42, .percent = 150, .attType = AttType::kHoly},
+        {.skill = 43,
+         .made = {{.id = 43, .onSelf = true, .seconds = 4, .icon = 172, .tick = 1, .anim = kHitEffect}}},
+        {.skill = 44, .percent = 150, .attType = AttType::kHoly, .heals = 7500},
+        {.skill = 51,
+         .percent = 200,
+         .attType = AttType::kFire,
+         .made = {{.id = 47, .seconds = 8, .icon = 145, .tick = 1, .value = 300}}},
+        {.skill = 55,
+         .percent = 150,
+         .attType = AttType::kLightning,
+         .made = {{.id = 15, .seconds = 4, .icon = 209}}},
+        {.skill = 60,
+         .percent = 150,
+         .attType = AttType::kPhysical,
+         .made = {{.id = 60, .seconds = 4, .icon = 157, .value = 50}}},
+        {.skill = 66, .made = {{.id = 66, .seconds = 4, .icon = 0, .anim = kHitEffect}}},
+        {.skill = 70, .made = {{.id = 70, .onSelf = true, .seconds = 4, .icon = 79}}},
+        {.skill = 72, .percent = 180, .attType = AttType::kPhysical},
+        {.skill = 73, .made = {{.id = 73, .onSelf = true, .seconds = 4, .icon = 50, .tick = 1}}},
+        {.skill = 75, .made = {{.id = 73, .onSelf = true, .seconds = 4, .icon = 50, .tick = 1}}},
         // Without a rule of its own it does nothing.
-        {3, 0, 0, {}},
+        {.skill = 3},
     };
     for (const auto& c : cases) {
         Clear();
