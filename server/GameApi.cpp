@@ -10,6 +10,7 @@ namespace server {
 namespace {
 
 constexpr int kSessionsPerAccount = 8;
+constexpr bool kHashesPassword = true;
 // Wrong passwords in a row that are answered at once; after them, an account is locked for a time
 // that doubles with each further wrong password.
 constexpr int kFreeLoginFailures = 5;
@@ -83,8 +84,8 @@ std::vector<Endpoint> GameApi::Endpoints() {
         {"/api/kx/getversion", open(&GameApi::GetVersion)},
         {"/api/approve/gettime", open(&GameApi::GetTime)},
         {"/api/approve/kxgetvemo", open(&GameApi::CreateGuest)},
-        {"/api/approve/kxzc", open(&GameApi::Register)},
-        {"/api/approve/kxlogin", open(&GameApi::LogIn)},
+        {"/api/approve/kxzc", open(&GameApi::Register), kHashesPassword},
+        {"/api/approve/kxlogin", open(&GameApi::LogIn), kHashesPassword},
         {"/api/approve/kxuser", open(&GameApi::CreateHero)},
         {"/api/kx/savemember", checked(&GameApi::UploadAccount)},
         {"/api/approve/savekxuser", checked(&GameApi::UploadHero)},

@@ -37,6 +37,9 @@ struct Reply {
 struct Endpoint {
     std::string path;
     std::function<Reply(const Request&)> handle;
+    // Whether it may hash a password, which takes far longer than anything else: such requests are
+    // answered apart, so that a rush of logins does not hold up the rest.
+    bool hashesPassword = false;
 };
 
 // The game's requests and their rules. It keeps nothing between requests, so any thread of any process

@@ -298,7 +298,7 @@ void HttpSession<Stream>::Handle() {
     const auto target = request.target();
     const Endpoint* endpoint = site_.Find(target.substr(0, std::min(target.find('?'), target.size())));
     const bool keepAlive = request.keep_alive();
-    site_.Work([self = this->shared_from_this(), endpoint, keepAlive, request = std::move(request)] {
+    site_.Work(*endpoint, [self = this->shared_from_this(), endpoint, keepAlive, request = std::move(request)] {
         int status = kOk;
         Reply reply = Answer(*endpoint, request, status);
         boost::asio::post(self->stream_.get_executor(),

@@ -5,15 +5,17 @@
 namespace server {
 namespace {
 
-// Handlers block on the database and on password hashes, which have their own locks and lanes; more
-// workers than that only wait longer for them.
-constexpr std::size_t kWorkers = 128;
+// Handlers wait for the database's one writer: more workers would only wait longer, and in an order
+// less fair than that of the queue before them.
+constexpr std::size_t kWorkers = 8;
+// Password hashes take lanes of their own, a few at a time.
+constexpr std::size_t kHashers = 8;
 
 }  // namespace
 
 HttpSite::HttpSite(std::chrono::milliseconds headTimeout, const std::vector<Endpoint>& endpoints,
                    std::size_t maxSessions)
-    : headTimeout_(headTimeout), maxSessions_(maxSessions), workers_(kWorkers) {
+    : headTimeout_(headTimeout), maxSessions_(maxSessions), workers_(kWorkers), hashers_(kHashers) {
     for (const Endpoint& endpoint : endpoints) endpoints_.emplace(endpoint.path, endpoint);
 }
 
@@ -26,8 +28,10 @@ const Endpoint* HttpSite::Find(std::string_view path) const {
     return found == endpoints_.end() ? nullptr : &found->second;
 }
 
-void HttpSite::Work(std::function<void()> task) {
-    boost::asio::post(workers_, std::move(task));
+void HttpSite::Work(const Endpoint& endpoint, std::function<void()> task) {
+    boost::asio::post(endpoint.hashesPassword ? hashers_ : workers_, [this, task = std::move(task)] {
+        if (!dropping_) task();
+    });
 }
 
 bool HttpSite::HasRoom() const {
@@ -84,7 +88,9 @@ bool HttpSite::AwaitAllClosed(std::chrono::steady_clock::time_point deadline) {
 }
 
 void HttpSite::JoinWorkers() {
+    dropping_ = true;
     workers_.join();
+    hashers_.join();
 }
 
 }  // namespace server

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <boost/asio/thread_pool.hpp>
 #include <chrono>
 #include <condition_variable>
@@ -37,8 +38,8 @@ public:
     // Requests: the endpoint of a path, or null.
     const Endpoint* Find(std::string_view path) const;
     std::chrono::milliseconds HeadTimeout() const { return headTimeout_; }
-    // Runs a handler off the threads that read and write connections.
-    void Work(std::function<void()> task);
+    // Runs an endpoint's handler off the threads that read and write connections.
+    void Work(const Endpoint& endpoint, std::function<void()> task);
 
     // Connections. Enter gives the key that Leave takes.
     bool HasRoom() const;
@@ -52,7 +53,7 @@ public:
     bool IsStopping() const;
     // Whether every connection closed before the deadline.
     bool AwaitAllClosed(std::chrono::steady_clock::time_point deadline);
-    // Waits for the handlers that are running or queued.
+    // Waits for the handlers that are running; those still queued are dropped unanswered.
     void JoinWorkers();
 
 private:
@@ -60,6 +61,8 @@ private:
     const std::size_t maxSessions_;
     std::unordered_map<std::string, Endpoint> endpoints_;
     boost::asio::thread_pool workers_;
+    boost::asio::thread_pool hashers_;  // for the endpoints that hash passwords
+    std::atomic<bool> dropping_ = false;  // queued handlers are not run
 
     mutable std::mutex mutex_;
     std::condition_variable allClosed_;
