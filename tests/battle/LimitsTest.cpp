@@ -197,7 +197,11 @@ TEST_F(Limits, AMonstersOrdinaryAttackAddsItsExtras) {
          .arrange = [](Enemy& e) { e.ordinary_rand["54"] = 0; },
          .rolls = {15},
          .taken = 280,
-         .holds = [](const Enemy& e) { return e.GetUser()->FindBuff(15) != nullptr; }},
+         .holds =
+             [](const Enemy& e) {
+                 const Buff* stun = e.GetUser()->FindBuff(15);
+                 return stun && stun->buff_time == 2;
+             }},
         {.name = "lightning of 54 missed",
          .arrange = [](Enemy& e) { e.ordinary_rand["54"] = 100; },
          .rolls = {16},

@@ -303,6 +303,20 @@ TEST(MercenaryDeployment, PointsAndItemsMoveToTheDeployedOneAndNothingIsLost) {
     }
 }
 
+TEST_F(Mercenaries, NoRoleActsForAMercenaryTheTableLacks) {
+    EnterWith({{"1", Record(1)}});
+    Mercenary& button = Root().AddChild("Stray").Add<Mercenary>();
+    button.id = 99;
+    const std::string before = HeroSave::Peek().dump();
+    for (int role = Mercenary::kOpenPanel; role <= Mercenary::kDeploy; ++role) {
+        button.type = role;
+        button.OnClick();
+        Step();
+        EXPECT_EQ(Controller().gameType, AttRun::kRunning) << role;
+    }
+    EXPECT_EQ(HeroSave::Peek().dump(), before);
+}
+
 TEST_F(Mercenaries, TheTownRosterDeploysAnyButTheDeployedOne) {
     EnterWith({{"99", Member(0, 0)}, {"1", Member(1, 4)}, {"2", Member(0, 0, {{"2", kItemB}})}});
     Click("Bottom/City");
