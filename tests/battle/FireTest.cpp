@@ -211,6 +211,7 @@ TEST_F(Fires, EachOnHitEffectMakesItsBuff) {
         {"230 critical", 230, {{"227", 40}}, kCriticalHit, {{Buff::kStun, 5, 230}, {227, 5, 145, 1, 40}}},
         {"235 without 237", 235, {}, kNormalHit, {{235, 3, 235}}},
         {"235 with 237", 235, {{"237", 100}}, kNormalHit, {{Buff::kStun, 1, 240}, {235, 3, 235}}},
+        {"235 with 237 missed", 235, {{"237", 30}}, kNormalHit, {{235, 3, 235}}},
         {"236", 236, {}, kNormalHit, {{236, 5, 240}}},
         {"1012", 1012, {}, kNormalHit, {{1012, 15, 248}}},
         {"none", 0, {}, kCriticalHit, {}},

@@ -318,6 +318,17 @@ TEST_F(Runs, AWaveBossKeepsItsRewardsAndTheResultListsTheDrops) {
               "（神器碎片）" + json::Text(Tool::Instance->equipJob["3000"]["1"], "name"));
 }
 
+TEST_F(Runs, AWaveBossBeyondTheTopLevelCountsAtTheTopLevel) {
+    Enter({{"max_enemy_lv", 40}});
+    Controller().secret_realm_lv = 11;
+    StartMode(10001);
+    // The wave before the boss.
+    Kill(Monster());
+    Monster().level = 20000;
+    Kill(Monster());
+    EXPECT_EQ(Saved("max_enemy_lv"), 9999);
+}
+
 TEST_F(Runs, AQuestBossHasItsOwnLevelOrTheHerosAndItsDeathEndsTheRun) {
     EnterAt({1, 1, 2, 1});
     StartMode(0, 103);

@@ -258,6 +258,16 @@ TEST_F(Strikes, HealsShieldsAndEnergy) {
     }
     hero.alone_skill.erase("253");
 
+    // Half the energy, and a full or a half life.
+    hero.max_neng = 100;
+    for (const auto& [skill, healed] : {std::pair{47, 1000}, {102, 501}}) {
+        hero.neng = 0;
+        hero.life = 1;
+        Cast(skill, Record(0));
+        EXPECT_EQ(hero.neng, 50) << skill;
+        EXPECT_EQ(hero.life, healed) << skill;
+    }
+
     hero.neng = 0;
     hero.life = 1000;
     Cast(113, Record(30));

@@ -4,6 +4,7 @@
 #include "battle/Fire.h"
 #include "battle/Halo.h"
 #include "platform/anim/Animator.h"
+#include "platform/io/Numbers.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
 #include "tests/support/LevelHarness.h"
@@ -240,6 +241,13 @@ TEST_F(Units, AMonstersTenacityAndDodgeHaveNoCap) {
     EXPECT_EQ(hit(), 400);
     monster.tenacity = 150;
     EXPECT_EQ(hit(), 1);
+    // Poison is never blocked, nor is a block shown for it.
+    monster.tenacity = 0;
+    const int shown = monster.Object().ChildCount();
+    EXPECT_EQ(monster.Injury(1000, kNormalHit, nullptr, "", AttType::kPoison), 1000);
+    EXPECT_EQ(monster.Object().ChildCount(), shown);
+    EXPECT_EQ(hit(), 500);
+    EXPECT_EQ(monster.Object().ChildCount(), shown + 1);
     // Its share is worked out in 32-bit float, where double would leave 22380809.
     monster.block = 0;
     monster.tenacity = 33.3f;
@@ -261,13 +269,28 @@ TEST_F(Units, RevivesAreSpentInTheirOrder) {
         hero.Injury(i < 5 ? 5000 : 50000, kNormalHit, nullptr, "", AttType::kTrue);
         lives.push_back(hero.life);
         // So that the next blow lands despite the immunity that came with a revive.
-        if (Buff* immunity = hero.FindBuff(34)) immunity->Die();
+        if (Buff* immunity = hero.FindBuff(34)) {
+            EXPECT_EQ(immunity->buff_time, 5);
+            immunity->Die();
+        }
         if (i == 0) {
             EXPECT_EQ(hero.neng, 50);
         }
     }
     EXPECT_EQ(lives, (std::vector<int64_t>{1, 500, 200, 200, 1000, 0}));
     EXPECT_TRUE(hero.anim->GetBool("Die"));
+
+    // "163" revives as many times as it counts.
+    Engage();
+    User& again = Player();
+    again.alone_skill = {{"163", 2}};
+    const int64_t fifth = Percent(again.MaxLife(), 20);
+    lives.clear();
+    for (int i = 0; i < 3; ++i) {
+        again.Injury(int64_t{1} << 40, kNormalHit, nullptr, "", AttType::kTrue);
+        lives.push_back(again.life);
+    }
+    EXPECT_EQ(lives, (std::vector<int64_t>{fifth, fifth, 0}));
 }
 
 TEST_F(Units, CounterAttacksAndReflectionsDoNotFeedEachOtherForever) {
@@ -282,6 +305,10 @@ TEST_F(Units, CounterAttacksAndReflectionsDoNotFeedEachOtherForever) {
 TEST_F(Units, ResourcesKeepToTheirBounds) {
     Engage();
     User& hero = Player();
+    hero.life = 100;
+    // A heal of nothing still gives one.
+    hero.Treatment(0);
+    EXPECT_EQ(hero.life, 101);
     hero.life = 100;
     hero.att_treatment = 50;
     hero.Treatment(10);
@@ -308,6 +335,7 @@ TEST_F(Units, ResourcesKeepToTheirBounds) {
 
     hero.AssassinHandle(7, User::kAddPoints);
     hero.AssassinHandle(1, User::kSpendPoints);
+    EXPECT_TRUE(Shown("Bottom/Xing/1"));
     EXPECT_TRUE(Shown("Bottom/Xing/4"));
     EXPECT_FALSE(Shown("Bottom/Xing/5"));
 }

@@ -81,6 +81,14 @@ TEST_F(Potions, APotionRestoresItsAmountAndTheStrongestAFifthOfLife) {
     }
 }
 
+TEST_F(Potions, ASlotWhosePotionsAreGoneGivesNothing) {
+    HeroSave::Change([](Json& user) { user["knapsack"]["1000"] = 0; });
+    Player().life = 1;
+    Click("Left/DrugRed");
+    EXPECT_EQ(Player().life, 1);
+    EXPECT_EQ(Count("1000"), 0);
+}
+
 TEST_F(Potions, EvenTheHighestTalentLeavesASecondOfCooldown) {
     for (const int level : {11, 12, 20}) {
         Talent(level);
