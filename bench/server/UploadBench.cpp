@@ -1,5 +1,9 @@
+#include <arpa/inet.h>
 #include <benchmark/benchmark.h>
 #include <httplib.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <atomic>
@@ -190,6 +194,44 @@ void LoginBesideGuessing(benchmark::State& state) try {
     state.SkipWithError(error.what());
 }
 BENCHMARK(LoginBesideGuessing)->Iterations(1)->UseRealTime()->Unit(benchmark::kMillisecond);
+
+// A new client's request while many connections wait for their first. Target: no slower than alone.
+void ProbeAmongIdleConnections(benchmark::State& state) try {
+    const LocalServer server;
+    const std::string url = server.Url();
+    sockaddr_in address{.sin_family = AF_INET,
+                        .sin_port = htons(static_cast<std::uint16_t>(std::stoi(url.substr(url.rfind(':') + 1))))};
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    std::vector<int> idle;
+    for (int i = 0; i < state.range(0); ++i) {
+        const int socket = ::socket(AF_INET, SOCK_STREAM, 0);
+        if (connect(socket, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0) {
+            close(socket);
+            break;
+        }
+        idle.push_back(socket);
+    }
+    std::vector<Milliseconds> probes;
+    for (auto _ : state) {
+        for (const auto end = Clock::now() + std::chrono::seconds(3); Clock::now() < end;) {
+            httplib::Client probe(url);
+            const auto start = Clock::now();
+            if (!probe.Post("/api/kx/getversion")) throw std::runtime_error("a probe got no reply");
+            probes.push_back(Clock::now() - start);
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        }
+    }
+    for (const int socket : idle) close(socket);
+    std::ranges::sort(probes);
+    state.counters["idle"] = static_cast<double>(idle.size());
+    state.counters["p50_ms"] = probes[probes.size() / 2].count();
+    state.counters["worst_ms"] = probes.back().count();
+} catch (const std::exception& error) {
+    failed = true;
+    state.SkipWithError(error.what());
+}
+// Each connection takes two descriptors of this process, the client's and the server's.
+BENCHMARK(ProbeAmongIdleConnections)->Arg(9000)->Iterations(1)->UseRealTime()->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

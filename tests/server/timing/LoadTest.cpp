@@ -24,12 +24,14 @@ using Clock = std::chrono::steady_clock;
 
 constexpr char kPassword[] = "correct horse";
 
-TEST(LoadTest, SlowHeadsHoldNoWorker) {
+TEST(LoadTest, SlowHeadsAndBodiesHoldNoWorker) {
     const LocalServer server;
     std::vector<RawClient> slow;
-    for (int i = 0; i < 200; ++i) {
+    for (int i = 0; i < 400; ++i) {
         slow.emplace_back(server.Url());
-        slow.back().Send("POST /api/kx/getversion HTTP/1.1\r\n");
+        // Half still send their heads, half their bodies.
+        slow.back().Send(i % 2 == 0 ? "POST /api/kx/getversion HTTP/1.1\r\n"
+                                    : "POST /api/kx/getversion HTTP/1.1\r\nHost: x\r\nContent-Length: 100\r\n\r\n");
     }
     for (int round = 0; round < 3; ++round) {
         for (RawClient& client : slow) client.Send("X");
