@@ -150,7 +150,8 @@ TEST(StopTest, ASignalStopsTheServerAtOnceUnderLoadAndKeepsWhatItAcknowledged) {
         end = Clock::now() + 3s;
         const auto [status, took] = program.Stop(SIGTERM);
         EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
-        EXPECT_LT(took, 2s);
+        // Well before the second after which connections still open are closed unanswered.
+        EXPECT_LT(took, 900ms);
         for (auto& run : running) run.get();
 
         SqliteStore store(database);
