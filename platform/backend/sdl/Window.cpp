@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <optional>
+#include <string_view>
 #include <thread>
 
 #include "platform/backend/sdl/DesktopInput.h"
@@ -31,6 +32,8 @@ SDL_Window* OpenWindow(const std::string& title) {
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     SDL_SetHint(SDL_HINT_IME_SHOW_UI, "1");
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+    // A software renderer's frames go to the window as they are, not through OpenGL.
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
 
     SDL_Rect desktop;
     const bool knowsDesktop = SDL_GetDisplayUsableBounds(0, &desktop) == 0;
@@ -58,6 +61,35 @@ bool LosesPicture(const SDL_Event& event) {
     }
 }
 
+// Mesa's software rasterisers, by the names OpenGL gives them.
+bool RasterisesInSoftware(SDL_Renderer& renderer) {
+    SDL_RendererInfo info;
+    if (SDL_GetRendererInfo(&renderer, &info) != 0 || !std::string_view(info.name).starts_with("opengl")) {
+        return false;
+    }
+    constexpr unsigned kRendererName = 0x1F01;
+    using GetString = const unsigned char* (*)(unsigned);
+    const auto getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+    const unsigned char* name = getString ? getString(kRendererName) : nullptr;
+    if (!name) return false;
+    const std::string_view text(reinterpret_cast<const char*>(name));
+    return text.find("llvmpipe") != text.npos || text.find("softpipe") != text.npos ||
+           text.find("Software Rasterizer") != text.npos;
+}
+
+// The renderer that SDL picks, unless the player picked one, or it is OpenGL drawn by the processor:
+// then SDL's own software renderer, which takes a tenth of the time for the same frames.
+SDL_Renderer* OpenRenderer(SDL_Window& window) {
+    SDL_Renderer* renderer =
+        sdl::Require(SDL_CreateRenderer(&window, -1, SDL_RENDERER_PRESENTVSYNC), "cannot draw in the window");
+    const char* chosen = SDL_GetHint(SDL_HINT_RENDER_DRIVER);
+    if ((chosen && *chosen) || !RasterisesInSoftware(*renderer)) return renderer;
+    SDL_DestroyRenderer(renderer);
+    if (SDL_Renderer* software = SDL_CreateRenderer(&window, -1, SDL_RENDERER_SOFTWARE)) return software;
+    return sdl::Require(SDL_CreateRenderer(&window, -1, SDL_RENDERER_PRESENTVSYNC),
+                        "cannot draw in the window");
+}
+
 void KeepAwake(bool awake) {
     if (awake) {
         SDL_DisableScreenSaver();
@@ -71,8 +103,7 @@ void KeepAwake(bool awake) {
 struct Window::Devices {
     Devices(Engine& engine, const std::string& title)
         : window(OpenWindow(title)),
-          renderer(sdl::Require(SDL_CreateRenderer(window.get(), -1, SDL_RENDERER_PRESENTVSYNC),
-                                "cannot draw in the window")),
+          renderer(OpenRenderer(*window)),
           scene(*renderer, engine.Files(), SceneRenderer::Output::kPresented),
           input(*window, engine.Controls()) {}
 
