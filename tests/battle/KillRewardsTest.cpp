@@ -228,6 +228,14 @@ TEST_F(KillRewards, ARealmAddsTheExtrasOfTheLevelsBelowItsOwn) {
     StaticSkill::GetEquip(7, 3);
     EXPECT_EQ(NewestItem()["id"], 2);
 
+    // Up to level 10 a realm has no extras, whatever its table holds below that.
+    Controller().lvjob = {{"equip", Json::parse(R"({"1": [1], "secret_lv": {"9": {"1": [5]}}})")}};
+    Rolls(10001, {10000, 1001});
+    Rolls(2, {1});
+    StaticSkill::GetEquip(7, 3);
+    EXPECT_EQ(NewestItem()["id"], 1);
+    Controller().lvjob = {{"equip", table}};
+
     // Out of a realm, a level left from the last one adds nothing.
     Controller().secret_realm_lv = 25;
     Controller().dungeons_num = 0;

@@ -362,6 +362,11 @@ TEST_F(Runs, NoticesQueueHalfASecondApart) {
     EXPECT_EQ(Notices(), std::vector<std::string>{"金币+12"});
     Run(0.5);
     EXPECT_EQ(Notices(), (std::vector<std::string>{"金币+12", "砖石+2"}));
+    // Gold in the first quality's colour, diamonds in the third's.
+    const std::vector<Label*> shown = At("TopTexts").GetAllInChildren<Label>();
+    ASSERT_EQ(shown.size(), 2u);
+    EXPECT_EQ(shown[0]->color, Tool::GetColor(1));
+    EXPECT_EQ(shown[1]->color, Tool::GetColor(3));
 }
 
 TEST_F(Runs, AtMostSixFieldEventsWait) {

@@ -25,6 +25,52 @@ TEST_F(StatBlock, ARecordsKeysAddUp) {
     EXPECT_EQ(unit.cri, 5.5f);
 }
 
+TEST_F(StatBlock, EachClassAddsItsOwnBonus) {
+    const struct {
+        int id;
+        void (*add)(RefreshedStats&, LastingStats&);
+    } cases[] = {
+        {1,
+         [](RefreshedStats& r, LastingStats& l) {
+             r.block += 5;
+             l.exp_add += 5;
+             r.ordinary_rand["thump"] = 10;
+         }},
+        {2,
+         [](RefreshedStats& r, LastingStats&) {
+             r.att_life += 3;
+             r.magic_att2 += 20;
+             r.reduction1 -= 30;
+             r.reduction3 -= 15;
+             r.reduction5 += 15;
+         }},
+        {3,
+         [](RefreshedStats& r, LastingStats& l) {
+             l.dodge += 5;
+             r.cri += 2;
+             r.magic_att6 += 10;
+         }},
+        {4,
+         [](RefreshedStats& r, LastingStats& l) {
+             r.magic6 += 200;
+             r.magic_att2 += 20;
+             l.reduction7 -= 7;
+             r.reduction1 -= 30;
+             r.skill_att_per += 5;
+         }},
+        {5, [](RefreshedStats&, LastingStats&) {}},
+    };
+    for (const auto& c : cases) {
+        User& unit = Plain({{"att", 1}, {"def", 1}, {"life", 1}});
+        RefreshedStats refreshed = unit;
+        LastingStats lasting = unit;
+        c.add(refreshed, lasting);
+        unit.HeroExclusive(c.id);
+        EXPECT_EQ(static_cast<const RefreshedStats&>(unit), refreshed) << c.id;
+        EXPECT_EQ(static_cast<const LastingStats&>(unit), lasting) << c.id;
+    }
+}
+
 TEST_F(StatBlock, PercentagesApplyInTheirOrder) {
     User& unit = Plain({{"att", 100}, {"def", 100}, {"life", 100}});
     unit.AddEquipAttribute(50, 1, kAdd);

@@ -93,6 +93,19 @@ TEST_F(Strikes, FinishersHitFor80PercentAndAPerPointBeyondTheFirst) {
     EXPECT_EQ(rupture.buff_time, 7);
 }
 
+TEST_F(Strikes, AnAmbushGivesItsEnergyBackOnARollUpToItsPassive) {
+    User& hero = Player();
+    hero.max_neng = 100;
+    hero.alone_skill["58"] = 30;
+    for (const auto& [roll, back] : {std::pair{30, 20}, {31, 0}}) {
+        hero.neng = 0;
+        // The monster's block and dodge come first.
+        Rolls(101, {100, 100, roll});
+        StaticSkill::SkillRun(hero, Record(100), 1, 53, 20, nullptr, nullptr);
+        EXPECT_EQ(hero.neng, back) << roll;
+    }
+}
+
 TEST_F(Strikes, ShatterBreaksEveryFreezeAndScalesWithTheirNumber) {
     for (const int freezes : {0, 3}) {
         SetUp();

@@ -233,6 +233,22 @@ TEST_F(Units, ABlockAtLowLifeComesEasierAndHeals) {
     }
 }
 
+TEST_F(Units, ABlockUnderTheWardOfSeventyNineBuffsTheHeroForEightSeconds) {
+    Enemy& monster = Engage();
+    User& hero = Player();
+    hero.life = hero.max_life = 100000;
+    hero.block = 100;
+    hero.equip_skill_id["79"] = 1;
+    // The rolls are block, dodge and then the ward's.
+    Rolls(101, {1, 100, 41});
+    hero.Injury(1000, kNormalHit, &monster, "", AttType::kPhysical);
+    EXPECT_FALSE(hero.FindBuff(30079));
+    Rolls(101, {1, 100, 40});
+    hero.Injury(1000, kNormalHit, &monster, "", AttType::kPhysical);
+    ASSERT_TRUE(hero.FindBuff(30079));
+    EXPECT_EQ(hero.FindBuff(30079)->buff_time, 8);
+}
+
 TEST_F(Units, AMonstersTenacityAndDodgeHaveNoCap) {
     Enemy& monster = Engage();
     const auto hit = [&] { return monster.Injury(1000, kNormalHit, nullptr, "", AttType::kPhysical); };
@@ -245,6 +261,9 @@ TEST_F(Units, AMonstersTenacityAndDodgeHaveNoCap) {
     monster.tenacity = 0;
     const int shown = monster.Object().ChildCount();
     EXPECT_EQ(monster.Injury(1000, kNormalHit, nullptr, "", AttType::kPoison), 1000);
+    EXPECT_EQ(monster.Object().ChildCount(), shown);
+    // Nor is a hit of nothing.
+    EXPECT_EQ(monster.Injury(0, kNormalHit, nullptr, "", AttType::kPhysical), 0);
     EXPECT_EQ(monster.Object().ChildCount(), shown);
     EXPECT_EQ(hit(), 500);
     EXPECT_EQ(monster.Object().ChildCount(), shown + 1);

@@ -108,7 +108,11 @@ TEST_F(Quests, AnNpcGreetsFirstAndOffersItsCareerQuestOnlyAboveTheTotal) {
 }
 
 TEST_F(Quests, ASpecialQuestTakesTheCareerItemAndIsListedOnce) {
-    Change({{"role", {{"1", 1}, {"5", 1}}}, {"work", 1}, {"knapsack", {{"81", 2}}}});
+    // One career item is enough to be offered it.
+    Change({{"role", {{"1", 1}, {"5", 1}}}, {"work", 1}, {"knapsack", {{"81", 1}}}});
+    TalkTo(1);
+    EXPECT_EQ(Accept().num, TaskRole::kTakeSpecialQuest);
+    Change({{"knapsack", {{"81", 2}}}});
     TalkTo(1);
     EXPECT_EQ(Said(), "唤醒英灵吧。");
     EXPECT_EQ(Accept().num, TaskRole::kTakeSpecialQuest);
