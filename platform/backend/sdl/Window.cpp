@@ -32,8 +32,10 @@ SDL_Window* OpenWindow(const std::string& title) {
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     SDL_SetHint(SDL_HINT_IME_SHOW_UI, "1");
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
-    // A software renderer's frames go to the window as they are, not through OpenGL.
-    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    // A software renderer's frames go to an X window as they are, not through OpenGL; other systems
+    // may have no other way.
+    if (std::string_view(SDL_GetCurrentVideoDriver()) == "x11")
+        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
 
     SDL_Rect desktop;
     const bool knowsDesktop = SDL_GetDisplayUsableBounds(0, &desktop) == 0;
