@@ -14,6 +14,7 @@
 #include "services/GameServer.h"
 #include "services/HeroSave.h"
 #include "services/PublicText.h"
+#include "services/SaveKeys.h"
 #include "services/Tool.h"
 
 REGISTER_COMPONENT(AttRun);
@@ -172,18 +173,18 @@ void AttRun::BuildRun() {
     At("Bottom/Tasks").SetActive(true);
     Halo::Instance->RefreshSkill();
     // Checked first, because while the mercenary is on offer this runs every frame.
-    if (json::Int(AccountSave::Read(), "ln_lv") != kMerchantFavour) {
-        AccountSave::Change([](Json& account) { account["ln_lv"] = kMerchantFavour; });
+    if (json::Int(AccountSave::Read(), savekey::kLnLv) != kMerchantFavour) {
+        AccountSave::Change([](Json& account) { account[savekey::kLnLv] = kMerchantFavour; });
     }
     TopRefresh();
     if (const Json& saved = HeroSave::Peek();
-        json::Int(saved, "barrier_max_num") >= 2 && json::Get(saved, "mer").empty()) {
+        json::Int(saved, savekey::kBarrierMaxNum) >= 2 && json::Get(saved, savekey::kMer).empty()) {
         return RunEvents::Tell(RunEvents::mercenaryOffered);
     }
 
     Json user = HeroSave::Read();
     BuildHero(user);
-    PublicText::In(At("Bottom/Top/Tn")).text = "耐力：" + json::Text(user, "stamina");
+    PublicText::In(At("Bottom/Top/Tn")).text = "耐力：" + json::Text(user, savekey::kStamina);
     hreo->life = hreo->MaxLife();
     SelectLife();
     SelectNeng();

@@ -9,6 +9,7 @@
 #include "platform/anim/Animator.h"
 #include "platform/io/Numbers.h"
 #include "services/HeroSave.h"
+#include "services/SaveKeys.h"
 
 namespace {
 
@@ -117,6 +118,6 @@ void AttRun::TransferSave(Json& user, const std::string& Id) {
 
     User& hero = *hreo;
     if (hero.anim) Destroy(&hero.anim->Object());
-    hero.LoadLook("Anim/User/" + json::Text(user, "id") + "_" + Id);
+    hero.LoadLook("Anim/User/" + json::Text(user, savekey::kClass) + "_" + Id);
     hero.SetWalking(hero.isWalk);
 }

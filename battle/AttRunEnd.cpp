@@ -12,6 +12,7 @@
 #include "platform/ui/Image.h"
 #include "services/HeroSave.h"
 #include "services/PrefKeys.h"
+#include "services/SaveKeys.h"
 #include "services/Tool.h"
 
 void AttRun::GameOver(OverType overtype, int go_dungeons_num, int task_id) {
@@ -52,7 +53,7 @@ void AttRun::OverRun() {
 // Reads the save itself: the boss's rewards have just been written to it.
 void AttRun::SaveSecret() const {
     HeroSave::Change([this](Json& user) {
-        Json& cleared = user["secret_realm"][std::to_string(dungeons_num)];
+        Json& cleared = user[savekey::kSecretRealm][std::to_string(dungeons_num)];
         cleared = cleared.is_null() ? 1 : std::max(json::ToInt(cleared), secret_realm_lv);
     });
 }
@@ -76,21 +77,21 @@ void AttRun::ClearField() {
 
 void AttRun::AdvanceStage() {
     HeroSave::Change([](Json& user) {
-        int region = json::Int(user, "barrier");
-        int stage = json::Int(user, "barrier_num");
+        int region = json::Int(user, savekey::kBarrier);
+        int stage = json::Int(user, savekey::kBarrierNum);
         if (stage < json::Int(Region(region), "max_level")) {
-            user["barrier_num"] = ++stage;
+            user[savekey::kBarrierNum] = ++stage;
         } else if (!Region(region + 1).is_null()) {
-            user["barrier"] = ++region;
-            user["barrier_num"] = stage = 1;
+            user[savekey::kBarrier] = ++region;
+            user[savekey::kBarrierNum] = stage = 1;
         }
 
-        const int furthestRegion = json::Int(user, "barrier_max");
+        const int furthestRegion = json::Int(user, savekey::kBarrierMax);
         if (furthestRegion < region) {
-            user["barrier_max"] = region;
-            user["barrier_max_num"] = 1;
-        } else if (furthestRegion == region && json::Int(user, "barrier_max_num") < stage) {
-            user["barrier_max_num"] = stage;
+            user[savekey::kBarrierMax] = region;
+            user[savekey::kBarrierMaxNum] = 1;
+        } else if (furthestRegion == region && json::Int(user, savekey::kBarrierMaxNum) < stage) {
+            user[savekey::kBarrierMaxNum] = stage;
         }
     });
 }

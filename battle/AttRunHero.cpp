@@ -12,6 +12,7 @@
 #include "platform/io/Text.h"
 #include "services/AccountSave.h"
 #include "services/HeroSave.h"
+#include "services/SaveKeys.h"
 #include "services/Tool.h"
 
 namespace {
@@ -43,15 +44,16 @@ void AttRun::CreateUser(const Json& user) {
     hreo->InitializationGo(user);
     hreo->ishero = 1;
     hreo->isuser = 1;
-    hreo->HeroExclusive(json::Int(user, "id"));
+    hreo->HeroExclusive(json::Int(user, savekey::kClass));
     hreo->AssassinHandle(0, User::kAddPoints);
     object.Require("Remote").SetActive(false);
     hreo->RefreshPet();
     // A damaged entry must not keep every run from starting, so it is passed over.
-    for (const std::string& part : text::Split(json::Text(user, "work_all"), ",")) {
+    for (const std::string& part : text::Split(json::Text(user, savekey::kWorkAll), ",")) {
         if (const auto career = ParseNumber<int>(part)) TransferSave(*career);
     }
-    for (const Json& stunt : json::Get(user, "stunt")) StaticSkill::StuntSave(*hreo, json::ToInt(stunt));
+    for (const Json& stunt : json::Get(user, savekey::kStunt))
+        StaticSkill::StuntSave(*hreo, json::ToInt(stunt));
 }
 
 void AttRun::UpdateHeroType(User& use, GameObject& rem) {
@@ -76,13 +78,13 @@ void AttRun::DrugAtt(int drug_id, AddType herotype) {
 void AttRun::BuildHero(Json& user) {
     // The family chooses the inscriptions that the skills below read, so it must be the hero's
     // own already on the first run of a visit.
-    hreo_work_equip = json::Text(user, "work_equip");
-    UserIns(json::Get(user, "ins"));
+    hreo_work_equip = json::Text(user, savekey::kWorkEquip);
+    UserIns(json::Get(user, savekey::kIns));
     CjbEquip(user);
     CreateUser(user);
-    StaticSkill::SaveHeroSkill(json::Get(user, "skill"), json::Get(user, "career_skill"));
+    StaticSkill::SaveHeroSkill(json::Get(user, savekey::kSkill), json::Get(user, savekey::kCareerSkill));
     StaticSkill::SaveArtifact();
-    GetPublicSkills(json::Get(user, "public_skill"));
+    GetPublicSkills(json::Get(user, savekey::kPublicSkill));
     StaticSkill::SaveTalentAchieve(*hreo);
 }
 
@@ -94,12 +96,12 @@ void AttRun::UserIns(const Json& ins) {
 // VIP gift items grow with the furthest stage reached.
 void AttRun::CjbEquip(Json& user) {
     const int level = LevelOfStep(StaticTask::GetMaxLv());
-    if (json::Int(user, "vip_gk_level") < level) user["vip_gk_level"] = level;
+    if (json::Int(user, savekey::kVipGkLevel) < level) user[savekey::kVipGkLevel] = level;
 }
 
 void AttRun::GetPublicSkills(const Json& public_skill) {
     public_skills_given_.clear();
-    const Json owned = json::Get(AccountSave::Read(), "public_skill");
+    const Json owned = json::Get(AccountSave::Read(), savekey::kPublicSkill);
     const Json& skills = json::Get(Tool::Instance->userJob, "skill");
     for (const std::string& id : json::Keys(public_skill)) {
         // After a login to another account the hero may list skills that it does not own.
@@ -119,11 +121,11 @@ void AttRun::GivePublicSkill(const Json& record, int lv) {
 }
 
 void AttRun::DrugCreate(Json& user) {
-    const Json slots = json::Get(user, "default_drug");
+    const Json slots = json::Get(user, savekey::kDefaultDrug);
     for (const Json& slot : slots) {
         const std::string id = json::ToText(slot);
-        if (id.empty() || json::Long(user["knapsack"], id) <= 0) continue;
-        json::Add(user["knapsack"], id, -1);
+        if (id.empty() || json::Long(user[savekey::kKnapsack], id) <= 0) continue;
+        json::Add(user[savekey::kKnapsack], id, -1);
         DrugAtt(json::ToInt(slot), kAdd);
     }
 }

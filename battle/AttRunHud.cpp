@@ -47,7 +47,8 @@ void ShowBar(const GameObject& bar, int64_t value, int64_t maximum) {
 }  // namespace
 
 void AttRun::TopRefresh() const {
-    PublicText::In(toptra->Require("TopMoney/Money/Num")).text = json::Text(HeroSave::Peek(), save::kMoney);
+    PublicText::In(toptra->Require("TopMoney/Money/Num")).text =
+        json::Text(HeroSave::Peek(), savekey::kMoney);
     PublicText::In(toptra->Require("TopMoney/Masonry/Num")).text =
         std::to_string(Prefs().GetInt(pref::kMasonry));
 }
@@ -63,7 +64,7 @@ void AttRun::SelectNeng() const {
 }
 
 void AttRun::SelectExp() const {
-    PublicText::In(At("Bottom/Top/ExpLv")).text = json::Text(HeroSave::Peek(), "exp");
+    PublicText::In(At("Bottom/Top/ExpLv")).text = json::Text(HeroSave::Peek(), savekey::kExp);
 }
 
 void AttRun::SelectHero(const GameObject& hero, const User* user) const {
@@ -101,7 +102,7 @@ void AttRun::DrugSelect(const std::string& id, const Json& user, int type) const
     const Json& drugjob = GetFm(id, "1");
     if (drugjob.is_null()) return;
     const GameObject& slot =
-        RefreshDrug(drugjob, std::to_string(json::Long(json::Get(user, "knapsack"), id)), id);
+        RefreshDrug(drugjob, std::to_string(json::Long(json::Get(user, savekey::kKnapsack), id)), id);
     if (type == 1) RunEvents::Tell(RunEvents::potionSlotReady, slot);
 }
 

@@ -15,6 +15,7 @@
 #include "platform/ui/Image.h"
 #include "services/AccountSave.h"
 #include "services/HeroSave.h"
+#include "services/SaveKeys.h"
 #include "services/Tool.h"
 
 namespace {
@@ -136,8 +137,8 @@ void AttRun::StartMode(Json& user) {
     const RunMode mode = Mode();
     const ModeRule& rule = kModeRules[static_cast<int>(mode)];
     if (mode == RunMode::kStage) {
-        barrier = json::Int(user, "barrier");
-        barrier_num = json::Int(user, "barrier_num");
+        barrier = json::Int(user, savekey::kBarrier);
+        barrier_num = json::Int(user, savekey::kBarrierNum);
         lvjob = Region(barrier);
     } else if (mode == RunMode::kQuestBoss) {
         lvjob = Quest(task_boss_id);
@@ -169,13 +170,14 @@ void AttRun::AfterDungeonBoss() {
     if (IsRealm()) {
         SaveSecret();
         if (dungeons_num == kFamilyTrialRealm) {
-            AccountSave::Change(
-                [](Json& account) { account["achieve"][json::Text(HeroSave::Peek(), "work_equip")] = 1; });
+            AccountSave::Change([](Json& account) {
+                account[savekey::kAchieve][json::Text(HeroSave::Peek(), savekey::kWorkEquip)] = 1;
+            });
         }
     } else if (const Json& next = ChainBoss(enemy_num + 1); !next.is_null()) {
         return Spawn(json::Get(next, "id"), EnemyType::kDungeonBoss, kKillChain);
-    } else if (dungeons_num >= json::Int(HeroSave::Peek(), "dungeons_num")) {
-        HeroSave::Change([this](Json& user) { user["dungeons_num"] = dungeons_num + 1; });
+    } else if (dungeons_num >= json::Int(HeroSave::Peek(), savekey::kDungeonsNum)) {
+        HeroSave::Change([this](Json& user) { user[savekey::kDungeonsNum] = dungeons_num + 1; });
     }
     OverRun();
 }
@@ -220,7 +222,7 @@ void AttRun::BossEquip() {
 
     const auto append = [this](const Json& ids) { boss_equips = Tool::MergeJArrays(boss_equips, ids); };
     append(json::Get(json::Get(drops, "2"), "0"));
-    append(json::Get(json::Get(drops, "2"), json::Text(HeroSave::Peek(), "work_equip")));
+    append(json::Get(json::Get(drops, "2"), json::Text(HeroSave::Peek(), savekey::kWorkEquip)));
     if (secret_realm_lv <= kLastPlainRealmLevel) return;
     for (const auto& [level, extras] : json::Get(drops, "secret_lv").items()) {
         if (json::ToInt(level) >= secret_realm_lv) continue;

@@ -16,6 +16,7 @@
 #include "platform/io/Numbers.h"
 #include "platform/ui/Image.h"
 #include "services/PublicText.h"
+#include "services/SaveKeys.h"
 #include "services/Tool.h"
 
 namespace {
@@ -177,16 +178,19 @@ void Attribute::RefreshAttribute() {
 }
 
 void Attribute::Initialization(const Json& user) {
-    att = WrapSum({json::Long(user, "att"), json::Long(user, "str_att"), json::Long(user, "drug_att")});
-    def = WrapSum({json::Long(user, "def"), json::Long(user, "str_def"), json::Long(user, "drug_def")});
-    const int64_t lifePoints = WrapSum({json::Long(user, "str_life"), json::Long(user, "drug_life")});
-    max_life = WrapSum({json::Long(user, "life"), WrapMul(kLifePerPoint, lifePoints)});
-    cri += json::Float(user, "drug_cri");
-    crs += json::Float(user, "drug_crs");
-    block += json::Float(user, "drug_block");
-    tenacity += json::Float(user, "drug_tenacity");
-    dodge += json::Float(user, "drug_dodge");
-    const Json& magic = json::Get(user, "magic");
+    att = WrapSum({json::Long(user, savekey::kAtt), json::Long(user, savekey::kStrAtt),
+                   json::Long(user, savekey::kDrugAtt)});
+    def = WrapSum({json::Long(user, savekey::kDef), json::Long(user, savekey::kStrDef),
+                   json::Long(user, savekey::kDrugDef)});
+    const int64_t lifePoints =
+        WrapSum({json::Long(user, savekey::kStrLife), json::Long(user, savekey::kDrugLife)});
+    max_life = WrapSum({json::Long(user, savekey::kLife), WrapMul(kLifePerPoint, lifePoints)});
+    cri += json::Float(user, savekey::kDrugCri);
+    crs += json::Float(user, savekey::kDrugCrs);
+    block += json::Float(user, savekey::kDrugBlock);
+    tenacity += json::Float(user, savekey::kDrugTenacity);
+    dodge += json::Float(user, savekey::kDrugDodge);
+    const Json& magic = json::Get(user, savekey::kMagic);
     for (int type = AttType::kHoly; type <= AttType::kPoison; ++type) {
         this->*kHitRules[type].resistance += json::ToFloat(json::At(magic, type - 1));
     }

@@ -12,6 +12,7 @@
 #include "platform/core/Engine.h"
 #include "platform/io/Numbers.h"
 #include "services/HeroSave.h"
+#include "services/SaveKeys.h"
 #include "services/Tool.h"
 
 namespace {
@@ -124,13 +125,13 @@ void Enemy::Retaliate(User& use, int64_t damage, Enemy* source, int att_type) {
 
 void Enemy::DropQuestItems(Json& user) const {
     AttRun& run = *AttRun::Instance;
-    const Json activeQuests = json::Get(user, "task");
+    const Json activeQuests = json::Get(user, savekey::kTask);
     for (const Json& questId : activeQuests) {
         const Json& quest = run.Quest(json::ToInt(questId));
         if (json::Has(enemyJob, "task") && json::Int(enemyJob, "task") == json::ToInt(questId)) {
             const std::string item = json::Text(enemyJob, "task_id");
-            if (json::Long(user["knapsack"], item) < json::Long(json::Get(quest, "num"), item)) {
-                json::Add(user["knapsack"], item, 1);
+            if (json::Long(user[savekey::kKnapsack], item) < json::Long(json::Get(quest, "num"), item)) {
+                json::Add(user[savekey::kKnapsack], item, 1);
                 const Json& record = json::Get(json::Get(Tool::Instance->equipJob, "20000"), item);
                 run.TopTextDis("+" + json::Text(record, "name"), Tool::GetColor(1));
             }
@@ -145,12 +146,12 @@ void Enemy::DropQuestItems(Json& user) const {
 }
 
 void Enemy::RecordLevel(Json& user) const {
-    const int best = json::Int(user, "max_enemy_lv");
+    const int best = json::Int(user, savekey::kMaxEnemyLv);
     if (best >= level) return;
     if (best < kOrdinaryLevelCap) {
-        user["max_enemy_lv"] = std::min(level, kOrdinaryLevelCap);
+        user[savekey::kMaxEnemyLv] = std::min(level, kOrdinaryLevelCap);
     } else if (enemyType == EnemyType::kWaveBoss) {
-        user["max_enemy_lv"] = level;
+        user[savekey::kMaxEnemyLv] = level;
     }
 }
 

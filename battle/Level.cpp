@@ -10,6 +10,7 @@
 #include "platform/ui/Label.h"
 #include "services/HeroSave.h"
 #include "services/PublicText.h"
+#include "services/SaveKeys.h"
 #include "services/Tool.h"
 
 REGISTER_COMPONENT(Level);
@@ -61,8 +62,8 @@ GameObject& Level::Picker() {
 void Level::ListStages() const {
     const int region = ParseNumber<int>(num).value_or(0);
     const Json& user = HeroSave::Peek();
-    const int furthest = json::Int(user, "barrier_max");
-    const int furthestStage = json::Int(user, "barrier_max_num");
+    const int furthest = json::Int(user, savekey::kBarrierMax);
+    const int furthestStage = json::Int(user, savekey::kBarrierMaxNum);
     if (furthest < region) return Tool::Instance->AttNoText("请先通关" + GetName(furthest));
 
     GameObject& list = Picker().Require("LevelRun");
@@ -90,8 +91,8 @@ void Level::GoToStage() const {
     const std::vector<std::string> parts = text::Split(num, "_");
     if (parts.size() != 2) return;
     HeroSave::Change([&parts](Json& user) {
-        user["barrier"] = parts[0];
-        user["barrier_num"] = parts[1];
+        user[savekey::kBarrier] = parts[0];
+        user[savekey::kBarrierNum] = parts[1];
     });
     Picker().SetActive(false);
     // The row's list.

@@ -5,6 +5,7 @@
 #include "battle/User.h"
 #include "platform/core/ComponentRegistry.h"
 #include "services/HeroSave.h"
+#include "services/SaveKeys.h"
 #include "services/Tool.h"
 
 REGISTER_COMPONENT(Menu);
@@ -15,10 +16,11 @@ void Menu::OnClick() {
     User* hero = run.hreo;
     if (type != 1 || !hero) return;
     const Json& user = HeroSave::Peek();
-    const Json& stage = AttRun::Region(json::Int(user, "barrier"));
+    const Json& stage = AttRun::Region(json::Int(user, savekey::kBarrier));
     const Json& monster = json::Get(json::Get(Tool::Instance->enemyJob, "enemy"), json::Text(stage, "enemy"));
     const int exp = json::Int(monster, "exp");
-    const int n = AttRun::LevelOfStep(json::Int(user, "barrier_num") + json::Int(stage, "min_level") - 1);
+    const int n =
+        AttRun::LevelOfStep(json::Int(user, savekey::kBarrierNum) + json::Int(stage, "min_level") - 1);
     for (int kill = 0; kill < kKills; ++kill) {
         if (Tool::Roll() <= 1) StaticSkill::GetEquip(n, 1);
         run.AddMoneyOrMasonry(n, Tool::GetRandom(0, 1001) < 2 ? 1 : 0);

@@ -8,6 +8,7 @@
 #include "platform/io/Log.h"
 #include "platform/io/Numbers.h"
 #include "services/HeroSave.h"
+#include "services/SaveKeys.h"
 #include "services/Tool.h"
 
 namespace {
@@ -166,7 +167,7 @@ Json StaticEquip::View(const Json& record) {
 }
 
 std::array<int, 2> StaticEquip::GetEqnum(const Json& eq, Json& eqJob) {
-    if (json::Int(eqJob, "lv") == kVipLevel) eqJob["lv"] = json::Int(HeroSave::Peek(), "vip_gk_level");
+    if (json::Int(eqJob, "lv") == kVipLevel) eqJob["lv"] = json::Int(HeroSave::Peek(), savekey::kVipGkLevel);
     const int64_t levels = WrapSub(json::Long(eqJob, "lv"), 1);
     int64_t base = WrapSum({json::Long(eq, "num"), WrapMul(json::Long(eq, "lv_num"), levels)});
     if (json::Has(eqJob, "qhlv")) base = WrapSum({base, json::Long(eqJob, "qhlv")});
@@ -236,7 +237,7 @@ void StaticEquip::EquipSkill(User& hreo, const std::string& id, AddType sktype) 
 }
 
 bool StaticEquip::HasMaterials(const Json& user, const Json& cost) {
-    const Json& held = json::Get(user, "knapsack");
+    const Json& held = json::Get(user, savekey::kKnapsack);
     for (const auto& [id, count] : cost.items()) {
         if (json::Long(held, id) < json::ToLong(count)) {
             Tool::Instance->AttNoText("材料不足");
@@ -247,7 +248,8 @@ bool StaticEquip::HasMaterials(const Json& user, const Json& cost) {
 }
 
 void StaticEquip::SpendMaterials(Json& user, const Json& cost) {
-    for (const auto& [id, count] : cost.items()) json::Add(user["knapsack"], id, -json::ToLong(count));
+    for (const auto& [id, count] : cost.items())
+        json::Add(user[savekey::kKnapsack], id, -json::ToLong(count));
 }
 
 int StaticEquip::SalePrice(const Json& eqJob, int vip_gk_level) {

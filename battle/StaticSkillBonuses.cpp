@@ -12,6 +12,7 @@
 #include "battle/User.h"
 #include "platform/io/Numbers.h"
 #include "services/AccountSave.h"
+#include "services/SaveKeys.h"
 #include "services/Tool.h"
 
 namespace {
@@ -169,7 +170,7 @@ void StaticSkill::SaveArtifact() {
     User& hero = *AttRun::Instance->hreo;
     const Json account = AccountSave::Read();
     const Json& artifacts = json::Get(Tool::Instance->equipJob, "3000");
-    const Json& amulet = json::Get(account, "amulet");
+    const Json& amulet = json::Get(account, savekey::kAmulet);
     for (const std::string& id : json::Keys(amulet)) {
         const int lv = json::Int(json::Get(amulet, id), "lv");
         if (lv <= 0) continue;
@@ -183,8 +184,9 @@ void StaticSkill::SaveArtifact() {
 
 void StaticSkill::SaveTalentAchieve(User& user) {
     const Json account = AccountSave::Read();
-    for (const std::string& id : json::Keys(json::Get(account, "achieve"))) Give(kAchievements, id, user, 0);
-    const Json& talents = json::Get(account, "public_talent");
+    for (const std::string& id : json::Keys(json::Get(account, savekey::kAchieve)))
+        Give(kAchievements, id, user, 0);
+    const Json& talents = json::Get(account, savekey::kPublicTalent);
     for (const std::string& id : json::Keys(talents)) {
         Give(kTalents, id, user, static_cast<float>(json::Int(talents, id)));
     }

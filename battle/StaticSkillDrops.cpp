@@ -6,6 +6,7 @@
 #include "battle/StaticSkill.h"
 #include "platform/io/Log.h"
 #include "services/HeroSave.h"
+#include "services/SaveKeys.h"
 #include "services/Tool.h"
 
 namespace {
@@ -35,7 +36,8 @@ struct DropSource {
 DropSource SourceOf(int type, const Json& user) {
     const AttRun& run = *AttRun::Instance;
     if (type != kBossDrop)
-        return {json::Get(AttRun::Region(json::Int(user, "barrier")), "equip"), kNormalRare, run.IsRealm()};
+        return {json::Get(AttRun::Region(json::Int(user, savekey::kBarrier)), "equip"), kNormalRare,
+                run.IsRealm()};
     const Json& boss = json::Get(run.lvjob, "boss");
     if (!boss.is_null()) return {json::Get(json::At(boss, run.enemy_num - 1), "equip"), kBossRare, false};
     return {json::Get(run.lvjob, "equip"), kBossRare, true};
@@ -101,7 +103,7 @@ void StaticSkill::GetEquip(int lv_num, int type) {
     if (roll < source.rare && json::Has(lists, "3")) {
         list = &json::Get(lists, "3");
     } else if (roll <= kLastUncommon && json::Has(lists, "2")) {
-        uncommon = Uncommon(json::Get(lists, "2"), json::Text(user, "work_equip"));
+        uncommon = Uncommon(json::Get(lists, "2"), json::Text(user, savekey::kWorkEquip));
         list = &uncommon;
     }
     // A list that the tables leave empty gives way to the common one; without that, nothing drops.
@@ -113,7 +115,7 @@ void StaticSkill::GetEquip(int lv_num, int type) {
     if (!row.is_object()) return Log::ErrorOnce("the equipment table has no item " + json::ToText(id));
     const int quality = GetQuality(json::Int(row, "max_quality"), json::Int(row, "quality"));
 
-    user["knapsack_equips"].push_back(StaticEquip::NewEquip(id, lv_num, quality));
+    user[savekey::kKnapsackEquips].push_back(StaticEquip::NewEquip(id, lv_num, quality));
     run.overEquip.push_back({{"id", id}, {"lv", lv_num}, {"qu", quality}, {"type", RunDrop::kEquipment}});
     run.TopTextDis("+" + json::Text(row, "name"), Tool::GetColor(quality));
     HeroSave::Write(std::move(user));

@@ -10,6 +10,7 @@
 #include "battle/User.h"
 #include "platform/io/Log.h"
 #include "platform/io/Numbers.h"
+#include "services/SaveKeys.h"
 #include "services/Tool.h"
 
 namespace {
@@ -245,16 +246,16 @@ float StaticSkill::Inc(std::string_view id, float num) {
 }
 
 void StaticSkill::AddTransfer(Json& user, const std::string& Id) {
-    user["work"] = Id;
-    user["work_all"] = json::Text(user, "work_all") + "," + Id;
+    user[savekey::kWork] = Id;
+    user[savekey::kWorkAll] = json::Text(user, savekey::kWorkAll) + "," + Id;
     const Json& career = json::Get(json::Get(Tool::Instance->userJob, "work"), Id);
     if (json::Has(career, "work_equip")) {
-        user["work_equip"] = career["work_equip"];
+        user[savekey::kWorkEquip] = career["work_equip"];
         AttRun::Instance->hreo_work_equip = json::Text(career, "work_equip");
     }
 
-    if (!user["skill"].is_object()) user["skill"] = Json::object();
-    Json& skills = user["skill"];
+    if (!user[savekey::kSkill].is_object()) user[savekey::kSkill] = Json::object();
+    Json& skills = user[savekey::kSkill];
     const Json& records = json::Get(Tool::Instance->userJob, "skill");
     // A skill the hero holds already keeps its level, and its button or passive is not made twice.
     const auto learn = [&skills](const std::string& id) {
@@ -275,7 +276,7 @@ void StaticSkill::AddTransfer(Json& user, const std::string& Id) {
             if (lv > 1) {
                 const Json& record = json::Get(records, replaced);
                 const int64_t perLevel = json::Has(record, "up_num") ? json::Long(record, "up_num") : 2;
-                json::Add(user["knapsack"], "6", SaturatedProduct(perLevel, lv - 1));
+                json::Add(user[savekey::kKnapsack], "6", SaturatedProduct(perLevel, lv - 1));
             }
             skills.erase(replaced);
             if (const auto replacedId = ParseNumber<int>(replaced)) {

@@ -5,12 +5,13 @@
 #include "battle/AttRun.h"
 #include "battle/StaticEquip.h"
 #include "services/HeroSave.h"
+#include "services/SaveKeys.h"
 #include "services/Tool.h"
 
 int StaticTask::GetMaxLv() {
     const Json& user = HeroSave::Peek();
-    const Json& region = AttRun::Region(json::Int(user, "barrier_max"));
-    return json::Int(region, "min_level") + json::Int(user, "barrier_max_num") - 1;
+    const Json& region = AttRun::Region(json::Int(user, savekey::kBarrierMax));
+    return json::Int(region, "min_level") + json::Int(user, savekey::kBarrierMaxNum) - 1;
 }
 
 void StaticTask::AddTaskEquip(Json& user, const Json& taskjob) {
@@ -19,8 +20,8 @@ void StaticTask::AddTaskEquip(Json& user, const Json& taskjob) {
     const auto wanted = std::next(goods.begin(), Tool::GetRandom(0, static_cast<int>(goods.size())));
     // A quest may also ask for gold or diamonds, which are no items of the bag.
     if (wanted.key() == kGold || wanted.key() == kDiamonds) return;
-    if (json::Long(user["knapsack"], wanted.key()) >= json::ToLong(*wanted)) return;
-    json::Add(user["knapsack"], wanted.key(), 1);
+    if (json::Long(user[savekey::kKnapsack], wanted.key()) >= json::ToLong(*wanted)) return;
+    json::Add(user[savekey::kKnapsack], wanted.key(), 1);
     AttRun::Instance->overEquip.push_back({{"type", RunDrop::kItem}, {"id", wanted.key()}});
 }
 
@@ -30,7 +31,7 @@ const Json& StaticTask::GetEquipId(int equipid) {
 
 Json StaticTask::SaveTaskEquip(Json& user, const Json& eqid, int lv, int qu) {
     Json record = StaticEquip::NewEquip(eqid, lv, qu);
-    Json& bag = user["knapsack_equips"];
+    Json& bag = user[savekey::kKnapsackEquips];
     if (!bag.is_array()) bag = Json::array();
     bag.push_back(record);
     return record;

@@ -16,6 +16,7 @@
 #include "platform/ui/Image.h"
 #include "services/BackGround.h"
 #include "services/PublicText.h"
+#include "services/SaveKeys.h"
 #include "services/Tool.h"
 
 REGISTER_COMPONENT(User);
@@ -57,8 +58,8 @@ void User::Load(Fields& fields) {
 
 void User::InitializationGo(const Json& userjob) {
     Initialization(userjob);
-    if (json::Has(userjob, "equips")) {
-        const Json& equips = json::Get(userjob, "equips");
+    if (json::Has(userjob, savekey::kEquips)) {
+        const Json& equips = json::Get(userjob, savekey::kEquips);
         for (const auto& [slot, item] : equips.items()) {
             if (Json view = StaticEquip::View(item); !view.is_null())
                 StaticEquip::AddHeroAttribute(*this, view, kAdd);

@@ -14,6 +14,7 @@
 #include "platform/core/Engine.h"
 #include "platform/io/Numbers.h"
 #include "services/HeroSave.h"
+#include "services/SaveKeys.h"
 #include "services/Tool.h"
 
 namespace {
@@ -259,7 +260,7 @@ void User::TalentBeReborn(int64_t rem_life) {
 void User::EndHero() {
     AttRun::Instance->dungeons_num = 0;
     // The first death brings a mercenary instead of ending the run.
-    if (json::Int(HeroSave::Peek(), "die") == 0) return RunEvents::Tell(RunEvents::mercenaryOffered);
-    HeroSave::Change([](Json& user) { json::Add(user, "die", 1); });
+    if (json::Int(HeroSave::Peek(), savekey::kDie) == 0) return RunEvents::Tell(RunEvents::mercenaryOffered);
+    HeroSave::Change([](Json& user) { json::Add(user, savekey::kDie, 1); });
     AttRun::Instance->GameOver(AttRun::kSwitched, 0, 0);
 }

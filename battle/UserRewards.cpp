@@ -8,6 +8,7 @@
 #include "platform/io/Numbers.h"
 #include "services/AccountSave.h"
 #include "services/HeroSave.h"
+#include "services/SaveKeys.h"
 #include "services/Tool.h"
 
 namespace {
@@ -47,7 +48,7 @@ int AnyOf(const Pool& pool) {
 
 // Adds `count` of an item to the bag, with a notice in the colour of its quality.
 void GiveItem(Json& user, const std::string& id, int count, int quality) {
-    json::Add(user["knapsack"], id, count);
+    json::Add(user[savekey::kKnapsack], id, count);
     const Json& item = json::Get(json::Get(Tool::Instance->equipJob, "20000"), id);
     AttRun::Instance->TopTextDis(json::Text(item, "name") + "+" + std::to_string(count),
                                  Tool::GetColor(quality));
@@ -55,7 +56,7 @@ void GiveItem(Json& user, const std::string& id, int count, int quality) {
 
 // Its grade follows the region, its quality the luck of the roll.
 void GiveGem(Json& user, int count) {
-    int grade = json::Int(user, "barrier");
+    int grade = json::Int(user, savekey::kBarrier);
     if (grade >= 2 && Tool::Roll() < kLowerGradeChance) --grade;
     grade = std::min(grade, kTopGemGrade);
     const int roll = Tool::Roll();
@@ -67,12 +68,12 @@ void GiveGem(Json& user, int count) {
 
 // The item of the hero's career, once, when its strengthening is far enough along.
 void GiveCareerItem(Json& user, int count) {
-    const Json& item = json::Get(json::Get(AttRun::Instance->taskJob, "3"), json::Text(user, "work"));
+    const Json& item = json::Get(json::Get(AttRun::Instance->taskJob, "3"), json::Text(user, savekey::kWork));
     const std::string id = json::Text(item, "id");
-    if (!item.is_object() || json::Has(json::Get(user, "art_task"), id) ||
+    if (!item.is_object() || json::Has(json::Get(user, savekey::kArtTask), id) ||
         HeroSave::Strength(user) < json::Long(item, "lv"))
         return;
-    user["art_task"][id] = 1;
+    user[savekey::kArtTask][id] = 1;
     User::AddKnapsack(user, json::Int(item, "id"), count);
 }
 
@@ -83,7 +84,7 @@ void User::EnemyOver(int lv, int entype, int exp) {
     HeroSave::Change([&](Json& user) {
         AddExp(lv + exp, user);
         const int count =
-            json::Has(json::Get(AccountSave::Read(), "amulet"), kTripleRewards) ? kRewardFactor : 1;
+            json::Has(json::Get(AccountSave::Read(), savekey::kAmulet), kTripleRewards) ? kRewardFactor : 1;
         if (entype < EnemyType::kStageBoss && run.dungeons_num == 0) {
             if (Tool::Roll() <= kGemChance) GiveGem(user, count);
             if (Tool::Roll() < kBuildingMaterialChance) {
@@ -108,14 +109,14 @@ void User::EnemyOver(int lv, int entype, int exp) {
 void User::AddExp(int addexp, Json& user) const {
     const int64_t gained = addexp + (exp_add > 0 ? std::max<int64_t>(Percent(addexp, exp_add), 1) : 0);
     AttRun::Instance->TopTextDis("经验+" + std::to_string(gained), kExperienceColor);
-    json::Add(user, "exp", gained);
+    json::Add(user, savekey::kExp, gained);
 }
 
 void User::AddArtifact(int jcnum) {
     const int artifact = Tool::GetRandom(1, kArtifacts + 1);
     const std::string key = std::to_string(artifact);
     Json account = AccountSave::Read();
-    Json& amulet = account["amulet"];
+    Json& amulet = account[savekey::kAmulet];
     if (json::Has(amulet, key)) {
         Json& progress = amulet[key];
         const int lv = json::Int(progress, "lv");
@@ -137,5 +138,5 @@ void User::AddKnapsack(Json& user, int id, int jcnum) {
     int item = Tool::Roll() <= kRareMaterialChance ? AnyOf(kRareMaterials) : AnyOf(kMaterials);
     if (Tool::Roll() < kRarestMaterialChance || id > 0) item = id > 0 ? id : kRarestMaterial;
     AttRun::Instance->overEquip.push_back({{"type", RunDrop::kItem}, {"id", item}});
-    json::Add(user["knapsack"], std::to_string(item), jcnum);
+    json::Add(user[savekey::kKnapsack], std::to_string(item), jcnum);
 }

@@ -5,6 +5,7 @@
 #include "platform/io/Log.h"
 #include "services/AccountSave.h"
 #include "services/PublicText.h"
+#include "services/SaveKeys.h"
 #include "services/Tool.h"
 
 REGISTER_COMPONENT(Achieve);
@@ -28,7 +29,7 @@ GameObject& Achieve::Panel() {
 void Achieve::DisAchieve(int page) const {
     GameObject& panel = Panel();
     GameObject& center = panel.Require("Center");
-    const Json reached = json::Get(AccountSave::Read(), "achieve");
+    const Json reached = json::Get(AccountSave::Read(), savekey::kAchieve);
     Tool::deleteDelGame(center);
     const Json& table = json::Get(Tool::Instance->levelJob, "4");
     int counted = 0;

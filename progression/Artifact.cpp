@@ -6,6 +6,7 @@
 #include "platform/ui/Image.h"
 #include "services/AccountSave.h"
 #include "services/PublicText.h"
+#include "services/SaveKeys.h"
 #include "services/Tool.h"
 
 REGISTER_COMPONENT(Artifact);
@@ -36,7 +37,7 @@ void Artifact::ArtifactList(int page) const {
     GameObject& panel = Panel();
     GameObject& center = panel.Require("Center");
     Tool::deleteDelGame(center);
-    const Json owned = json::Get(AccountSave::Read(), "amulet");
+    const Json owned = json::Get(AccountSave::Read(), savekey::kAmulet);
     const Json& table = json::Get(Tool::Instance->equipJob, "3000");
     int counted = 0;
     if (table.is_object()) {

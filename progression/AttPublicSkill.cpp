@@ -9,6 +9,7 @@
 #include "services/AccountSave.h"
 #include "services/HeroSave.h"
 #include "services/PublicText.h"
+#include "services/SaveKeys.h"
 #include "services/Tool.h"
 
 REGISTER_COMPONENT(AttPublicSkill);
@@ -44,7 +45,7 @@ void AttPublicSkill::OnClick() {
 void AttPublicSkill::GetPanel() {
     GameObject& panel = Panels().Require("PublicUser");
     panel.SetActive(true);
-    panel.Require("Image/Cjb").SetActive(json::Long(AccountSave::Read(), "vip") > 0);
+    panel.Require("Image/Cjb").SetActive(json::Long(AccountSave::Read(), savekey::kVip) > 0);
     AttRun::Instance->Pause();
 }
 
@@ -55,8 +56,8 @@ void AttPublicSkill::GetPubilcSkills() {
     GameObject& list = panel.Require("Skills");
     // Built once a scene; carrying and dropping recolour its rows.
     if (list.ChildCount() > 0) return;
-    const Json& carried = json::Get(HeroSave::Peek(), "public_skill");
-    const Json owned = json::Get(AccountSave::Read(), "public_skill");
+    const Json& carried = json::Get(HeroSave::Peek(), savekey::kPublicSkill);
+    const Json owned = json::Get(AccountSave::Read(), savekey::kPublicSkill);
     for (const std::string& skill : json::Keys(owned)) {
         const Json& record = json::Get(json::Get(Tool::Instance->userJob, "skill"), skill);
         if (!record.is_object()) continue;
@@ -81,7 +82,7 @@ void AttPublicSkill::SkillBotGo() {
     GameObject& toggle = bottom.Require("RightBtn");
     GameObject& carry = bottom.Require("LeftBtn");
     toggle.Require<Image>().sprite = kSwitch[AutoCastFlags::IsOn(key) ? 1 : 0];
-    const bool carried = json::Int(json::Get(HeroSave::Peek(), "public_skill"), key) == 1;
+    const bool carried = json::Int(json::Get(HeroSave::Peek(), savekey::kPublicSkill), key) == 1;
     carry.Require<Image>().sprite = kSwitch[carried ? 1 : 0];
     toggle.Require<AttPublicSkill>().skillgo = this;
     carry.Require<AttPublicSkill>().skillgo = this;
@@ -94,12 +95,12 @@ void AttPublicSkill::PublicSkillCount() {
     AttPublicSkill& row = *skillgo;
     const std::string key = std::to_string(row.id);
     const int64_t limit =
-        kCarried + json::Long(json::Get(AccountSave::Read(), "public_talent"), kExtraSlotTalent);
+        kCarried + json::Long(json::Get(AccountSave::Read(), savekey::kPublicTalent), kExtraSlotTalent);
     Skill* button = Skill::Find(row.id);
     Image& look = row.Object().Require<Image>();
 
     Json user = HeroSave::Read();
-    Json& carried = user["public_skill"];
+    Json& carried = user[savekey::kPublicSkill];
     if (!carried.is_object()) carried = Json::object();
     if (json::Has(carried, key)) {
         carried.erase(key);

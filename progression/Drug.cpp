@@ -17,6 +17,7 @@
 #include "services/AccountSave.h"
 #include "services/HeroSave.h"
 #include "services/PublicText.h"
+#include "services/SaveKeys.h"
 #include "services/Tool.h"
 
 REGISTER_COMPONENT(Drug);
@@ -153,7 +154,7 @@ void Drug::DisplayDrug() {
     Tool::deleteDelGame(left);
 
     const Json& user = HeroSave::Peek();
-    const int64_t reached = json::Long(json::Get(json::Get(user, "sideline"), num), "lv");
+    const int64_t reached = json::Long(json::Get(json::Get(user, savekey::kSideline), num), "lv");
     const Json& levels = Levels(num);
     for (const auto& [key, level] : Listed(levels).items()) {
         const std::optional<int> number = ParseNumber<int>(key);
@@ -198,7 +199,7 @@ void Drug::RefreshBottom() {
     GameObject& bottom = Panel().Require("Bottom");
     bottom.SetActive(true);
     const Json& recipe = Recipe();
-    const Json& knapsack = json::Get(HeroSave::Peek(), "knapsack");
+    const Json& knapsack = json::Get(HeroSave::Peek(), savekey::kKnapsack);
     std::string caption = "制造";
     std::string line;
     if (num == kPotions) {
@@ -220,7 +221,7 @@ void Drug::CreateDrug() {
     const Json& recipe = Recipe();
     if (recipe.is_null()) return;
     Json user = HeroSave::Read();
-    Json& knapsack = user["knapsack"];
+    Json& knapsack = user[savekey::kKnapsack];
     if (!knapsack.is_object()) knapsack = Json::object();
     // All are tested before anything is saved, so a shortage at a later material keeps the earlier.
     const Json& materials = json::Get(recipe, "material");
@@ -266,7 +267,7 @@ bool Drug::Inscribe(Json& user, const std::string& recipeId) const {
         }
     };
     if (item.is_hreo_equip != 1) {
-        Json& bag = user["knapsack_equips"];
+        Json& bag = user[savekey::kKnapsackEquips];
         if (!bag.is_array() || item.eqnum < 0 || item.eqnum >= std::ssize(bag)) return false;
         write(bag[item.eqnum]);
         write(item.eqJob);
@@ -276,8 +277,9 @@ bool Drug::Inscribe(Json& user, const std::string& recipeId) const {
     AttRun& run = *AttRun::Instance;
     User& unit = item.user ? *item.user : *run.hreo;
     const std::string slot = json::Text(item.eqJob, "type");
-    Json& worn =
-        unit.mercenary_id < 1 ? user["equips"] : user["mer"][std::to_string(unit.mercenary_id)]["equips"];
+    Json& worn = unit.mercenary_id < 1
+                     ? user[savekey::kEquips]
+                     : user[savekey::kMer][std::to_string(unit.mercenary_id)][savekey::kEquips];
     if (!json::Has(worn, slot)) return false;
     Json& record = worn[slot];
     Json view = StaticEquip::View(record);
@@ -308,7 +310,7 @@ void Drug::DrugKnapsack() {
     GameObject& center = bag.Require("Center");
     Tool::deleteDelGame(center);
 
-    const Json& knapsack = json::Get(HeroSave::Peek(), "knapsack");
+    const Json& knapsack = json::Get(HeroSave::Peek(), savekey::kKnapsack);
     for (const auto& [key, count] : Listed(knapsack).items()) {
         const int potion = ParseNumber<int>(key).value_or(0);
         if (potion < kFirstPotion || potion > kLastPotion) continue;
@@ -357,7 +359,7 @@ void Drug::DrugContent() {
 void Drug::DrugDefault() {
     Json user = HeroSave::Read();
     user[SlotKey(json::Int(drugjob, "type"))] = id;
-    const int64_t count = json::Long(json::Get(user, "knapsack"), id);
+    const int64_t count = json::Long(json::Get(user, savekey::kKnapsack), id);
     HeroSave::Write(std::move(user));
     AttRun::Instance->RefreshDrug(drugjob, std::to_string(count), id);
     Tool::Instance->AttNoText("设置成功");
@@ -372,7 +374,7 @@ int Drug::GetAddDrug(const User& user, int drugnum) {
 
 float Drug::CooldownSeconds() {
     const Json account = AccountSave::Read();
-    const Json& talent = json::Get(json::Get(account, "public_talent"), kCooldownTalent);
+    const Json& talent = json::Get(json::Get(account, savekey::kPublicTalent), kCooldownTalent);
     if (talent.is_null()) return kCooldownSeconds;
     // From the twelfth level on the Part's rule would leave no cooldown, or one that never ends.
     return std::max(kCooldownSeconds - kSecondsPerTalentLevel * json::ToFloat(talent), kShortestCooldown);
@@ -382,7 +384,7 @@ void Drug::UseDrug() {
     if (!timage || timage->Fill() > 0) return;
     AttRun& run = *AttRun::Instance;
     if (!run.hreo) return;
-    if (json::Long(json::Get(HeroSave::Peek(), "knapsack"), id) <= 0) return;
+    if (json::Long(json::Get(HeroSave::Peek(), savekey::kKnapsack), id) <= 0) return;
 
     User& hero = *run.hreo;
     const auto effect = std::ranges::find(kPotionEffects, std::string_view(id), &PotionEffect::id);
@@ -399,7 +401,7 @@ void Drug::UseDrug() {
     }
 
     int64_t left = 0;
-    HeroSave::Change([&](Json& user) { left = json::Add(user["knapsack"], id, -1); });
+    HeroSave::Change([&](Json& user) { left = json::Add(user[savekey::kKnapsack], id, -1); });
     PublicText::In(Object().Require("Num")).text = std::to_string(left);
     cooldown_ = CooldownSeconds();
     timage->SetFill(1);

@@ -15,6 +15,7 @@
 #include "services/HeroSave.h"
 #include "services/PublicText.h"
 #include "services/Purse.h"
+#include "services/SaveKeys.h"
 #include "services/Tool.h"
 
 REGISTER_COMPONENT(Equip);
@@ -32,22 +33,23 @@ GameObject& HeroPanel() {
 Json WornOf(const Json& save, const User& owner) {
     const Json& worn =
         owner.mercenary_id == 0
-            ? json::Get(save, "equips")
-            : json::Get(json::Get(json::Get(save, "mer"), std::to_string(owner.mercenary_id)), "equips");
+            ? json::Get(save, savekey::kEquips)
+            : json::Get(json::Get(json::Get(save, savekey::kMer), std::to_string(owner.mercenary_id)),
+                        savekey::kEquips);
     return worn.is_object() ? worn : Json::object();
 }
 void PutWorn(Json& save, const User& owner, Json worn) {
     if (owner.mercenary_id == 0) {
-        save["equips"] = std::move(worn);
+        save[savekey::kEquips] = std::move(worn);
     } else {
-        save["mer"][std::to_string(owner.mercenary_id)]["equips"] = std::move(worn);
+        save[savekey::kMer][std::to_string(owner.mercenary_id)][savekey::kEquips] = std::move(worn);
     }
 }
 GameObject& Catalogue() {
     return AttRun::Instance->defprompt->Require("BossEquip");
 }
 Json BagOf(const Json& save) {
-    const Json& bag = json::Get(save, "knapsack_equips");
+    const Json& bag = json::Get(save, savekey::kKnapsackEquips);
     return bag.is_array() ? bag : Json::array();
 }
 
@@ -94,7 +96,7 @@ void Equip::DisplayEquip() {
     GameObject& rows = detail.Require("Center");
     Tool::deleteDelGame(rows);
     StaticEquip::DisEquipCon(detail, rows, eqJob);
-    const int vip = json::Int(HeroSave::Peek(), "vip_gk_level");
+    const int vip = json::Int(HeroSave::Peek(), savekey::kVipGkLevel);
     SetLabel(detail.Require("Money"), "出售价：" + std::to_string(StaticEquip::SalePrice(eqJob, vip)));
 
     GameObject& buttons = detail.Require("Bottom");
@@ -147,7 +149,7 @@ Json ChangeWornAndBag(const User& owner, Edit&& edit) {
         Json bag = BagOf(save);
         worn = WornOf(save, owner);
         edit(bag, worn);
-        save["knapsack_equips"] = std::move(bag);
+        save[savekey::kKnapsackEquips] = std::move(bag);
         PutWorn(save, owner, worn);
     });
     return worn;
@@ -195,7 +197,7 @@ void Equip::SellGo() {
             Json view = StaticEquip::View(json::Get(worn, slot));
             if (!view.is_null()) {
                 StaticEquip::AddHeroAttribute(owner, view, kRemove);
-                Purse::GiveGold(save, StaticEquip::SalePrice(view, json::Int(save, "vip_gk_level")));
+                Purse::GiveGold(save, StaticEquip::SalePrice(view, json::Int(save, savekey::kVipGkLevel)));
             }
             worn.erase(slot);
             PutWorn(save, owner, worn);
@@ -209,9 +211,9 @@ void Equip::SellGo() {
             Json bag = BagOf(save);
             const Json view = StaticEquip::View(json::At(bag, detail.eqnum));
             if (!view.is_null())
-                Purse::GiveGold(save, StaticEquip::SalePrice(view, json::Int(save, "vip_gk_level")));
+                Purse::GiveGold(save, StaticEquip::SalePrice(view, json::Int(save, savekey::kVipGkLevel)));
             if (detail.eqnum >= 0 && detail.eqnum < std::ssize(bag)) bag.erase(bag.begin() + detail.eqnum);
-            save["knapsack_equips"] = std::move(bag);
+            save[savekey::kKnapsackEquips] = std::move(bag);
         });
         AttRun& run = *AttRun::Instance;
         const bool forMercenary = owner.mercenary_id != 0;
@@ -236,7 +238,8 @@ void Equip::LockGo() {
             Json worn = WornOf(save, owner);
             if (json::Has(worn, detail.Slot())) worn[detail.Slot()]["lock"] = lock;
             PutWorn(save, owner, std::move(worn));
-        } else if (Json& bag = save["knapsack_equips"]; bag.is_array() && detail.eqnum < std::ssize(bag)) {
+        } else if (Json& bag = save[savekey::kKnapsackEquips];
+                   bag.is_array() && detail.eqnum < std::ssize(bag)) {
             bag[detail.eqnum]["lock"] = lock;
         }
     });
@@ -465,7 +468,7 @@ void HandTo(const GameObject& panel, Equip& detail) {
 }  // namespace
 
 int Equip::RandEq(int num) {
-    const int best = json::Has(json::Get(AccountSave::Read(), "amulet"), kLuckyArtifact) ? 150 : 100;
+    const int best = json::Has(json::Get(AccountSave::Read(), savekey::kAmulet), kLuckyArtifact) ? 150 : 100;
     return static_cast<int>(std::clamp(int64_t{best} - num, int64_t{10}, int64_t{100}));
 }
 
@@ -500,15 +503,16 @@ std::string Equip::StrXh(const Json& materials) {
 template <class J>
 J* Equip::RecordIn(J& save) const {
     if (is_hreo_equip != 1) {
-        J* bag = ChildOf(&save, "knapsack_equips");
+        J* bag = ChildOf(&save, savekey::kKnapsackEquips);
         if (!bag || !bag->is_array() || eqnum < 0 || eqnum >= std::ssize(*bag)) return nullptr;
         J* record = &(*bag)[eqnum];
         return record->is_object() ? record : nullptr;
     }
     const User& owner = Owner();
     J* worn = owner.mercenary_id == 0
-                  ? ChildOf(&save, "equips")
-                  : ChildOf(ChildOf(ChildOf(&save, "mer"), std::to_string(owner.mercenary_id)), "equips");
+                  ? ChildOf(&save, savekey::kEquips)
+                  : ChildOf(ChildOf(ChildOf(&save, savekey::kMer), std::to_string(owner.mercenary_id)),
+                            savekey::kEquips);
     J* record = ChildOf(worn, Slot());
     return record && record->is_object() ? record : nullptr;
 }
@@ -569,7 +573,7 @@ void Equip::StrUp() {
     const Json* record = detail.RecordIn(user);
     if (!record) return;
     const int n = json::Int(*record, "qhlv");
-    const int forging = json::Int(json::Get(json::Get(user, "sideline"), "5"), "lv");
+    const int forging = json::Int(json::Get(json::Get(user, savekey::kSideline), "5"), "lv");
     if (int64_t{n} >= int64_t{kLevelsPerForgingLevel} * forging) {
         return Tool::Instance->AttNoText(forging <= kLastHintedForgingLevel
                                              ? "强化已到上限,需要提升锻造等级才能继续强化"
@@ -593,7 +597,7 @@ void Equip::ResetStrengthen() {
     const Json refund = StrRefund(json::Int(*record, "qhlv"));
     detail.ChangeRecord(Json::object(), true, [&](Json& changed, Json& item) {
         for (const auto& [id, count] : refund.items())
-            json::Add(changed["knapsack"], id, json::ToLong(count));
+            json::Add(changed[savekey::kKnapsack], id, json::ToLong(count));
         item["qhlv"] = 0;
     });
     detail.eqJob["qhlv"] = 0;
@@ -610,7 +614,7 @@ void Equip::OvershootDis() {
     if (!record) return;
     GameObject& panel = BreakthroughPanel();
     panel.SetActive(true);
-    ShowBreakthrough(panel, json::Int(*record, "lv"), json::Int(user, "max_enemy_lv"));
+    ShowBreakthrough(panel, json::Int(*record, "lv"), json::Int(user, savekey::kMaxEnemyLv));
     HandTo(panel, detail);
 }
 
@@ -621,7 +625,7 @@ void Equip::Overshoot() {
     const Json* record = detail.RecordIn(user);
     if (!record) return;
     const int lv = json::Int(*record, "lv");
-    const int cap = json::Int(user, "max_enemy_lv");
+    const int cap = json::Int(user, savekey::kMaxEnemyLv);
     if (lv >= cap) return Tool::Instance->AttNoText("突破已到上限，提升黑暗深渊等级后可继续突破");
     if (!Improve("lv", lv + 1, OverMaterial(), RandEq(lv + kBreakthroughOffset), "突破失败")) return;
     ShowBreakthrough(BreakthroughPanel(), lv + 1, cap);

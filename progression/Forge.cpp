@@ -14,6 +14,7 @@
 #include "progression/StaticEquipPanel.h"
 #include "services/HeroSave.h"
 #include "services/PublicText.h"
+#include "services/SaveKeys.h"
 #include "services/Tool.h"
 
 REGISTER_COMPONENT(Forge);
@@ -100,7 +101,8 @@ void Forge::DisplayForge() {
     for (const char* part : {"Bottom", "Top", "Center"}) panel.Require(part).SetActive(false);
     GameObject& rows = panel.Require("Left");
     Tool::deleteDelGame(rows);
-    const int64_t reached = json::Long(json::Get(json::Get(HeroSave::Peek(), "sideline"), kForging), "lv");
+    const int64_t reached =
+        json::Long(json::Get(json::Get(HeroSave::Peek(), savekey::kSideline), kForging), "lv");
     for (const auto& [key, level] : Listed(LevelsTable()).items()) {
         const std::optional<int64_t> number = ParseNumber<int64_t>(key);
         if (!number || *number > reached) continue;
@@ -137,8 +139,8 @@ void Forge::RefreshBottom() {
     GameObject& panel = *tra;
     for (const char* part : {"Bottom", "Top", "Center"}) panel.Require(part).SetActive(true);
     SetText(panel.Require("Bottom/Btn/Text"), "制造");
-    SetText(panel.Require("Bottom/Cl"),
-            Drug::MaterialLines(json::Get(recipe, "material"), json::Get(HeroSave::Peek(), "knapsack")));
+    SetText(panel.Require("Bottom/Cl"), Drug::MaterialLines(json::Get(recipe, "material"),
+                                                            json::Get(HeroSave::Peek(), savekey::kKnapsack)));
     SetText(panel.Require("Top"), Tool::GetColor(json::Int(row, "quality"), json::Text(row, "name")) +
                                       " 类型：" + std::string(Tool::EquipType(json::Int(row, "type"))));
 

@@ -12,6 +12,7 @@
 #include "services/AccountSave.h"
 #include "services/PublicText.h"
 #include "services/Purse.h"
+#include "services/SaveKeys.h"
 #include "services/Tool.h"
 
 REGISTER_COMPONENT(PublicSkill);
@@ -61,7 +62,7 @@ void PublicSkill::OnClick() {
 
 void PublicSkill::DisSkill(int sktype, int page) {
     const Json account = AccountSave::Read();
-    const Json& owned = json::Get(account, "public_skill");
+    const Json& owned = json::Get(account, savekey::kPublicSkill);
     GameObject& panel = Root().Require("PublicSkills");
     panel.SetActive(true);
     GameObject& grid = panel.Require("SkillGrid");
@@ -126,7 +127,7 @@ void PublicSkill::UpSkill() {
     if (!Purse::SpendDiamonds(price, Purse::Scene::kHome)) return;
     int level = 0;
     AccountSave::Change(
-        [&](Json& account) { level = ClampToInt32(json::Add(account["public_skill"], id, 1)); });
+        [&](Json& account) { level = ClampToInt32(json::Add(account[savekey::kPublicSkill], id, 1)); });
     RefreshSkill(Object().RequireParent(), level, sk, kOwned);
     Tool::Instance->RefreshTop();
 }
@@ -136,7 +137,7 @@ void PublicSkill::DisTalent() {
     panel.SetActive(true);
     GameObject& grid = panel.Require("SkillGrid");
     Tool::deleteDelGame(grid);
-    const Json owned = json::Get(AccountSave::Read(), "public_talent");
+    const Json owned = json::Get(AccountSave::Read(), savekey::kPublicTalent);
     int64_t total = 0;
     for (const std::string& id : json::Keys(owned)) total = SaturatedSum(total, json::Long(owned, id));
 
@@ -165,7 +166,8 @@ void PublicSkill::SelectTalent() {
     GameObject& bottom = Root().Require("PublicTalent/Bottom");
     bottom.SetActive(true);
     const Json account = AccountSave::Read();
-    RefreshTanent(json::Int(json::Get(account, "public_talent"), std::to_string(pagenum)), bottom, talentJob);
+    RefreshTanent(json::Int(json::Get(account, savekey::kPublicTalent), std::to_string(pagenum)), bottom,
+                  talentJob);
     SetText(bottom.Require("Image"), json::Text(talentJob, "masonry"));
     PublicSkill& buy = bottom.Require("Btn").Require<PublicSkill>();
     buy.pagenum = pagenum;
@@ -189,13 +191,13 @@ void PublicSkill::UpTalent() {
     const int64_t price = json::Long(talentJob, "masonry");
     if (!Purse::AffordDiamonds(price, Purse::Scene::kHome)) return;
     const Json account = AccountSave::Read();
-    if (json::Long(json::Get(account, "public_talent"), id) >= json::Long(talentJob, "max_lv")) {
+    if (json::Long(json::Get(account, savekey::kPublicTalent), id) >= json::Long(talentJob, "max_lv")) {
         return Tool::Instance->NoText("等级已满");
     }
     Purse::TakeDiamonds(price);
     int level = 0;
     AccountSave::Change(
-        [&](Json& changed) { level = ClampToInt32(json::Add(changed["public_talent"], id, 1)); });
+        [&](Json& changed) { level = ClampToInt32(json::Add(changed[savekey::kPublicTalent], id, 1)); });
     RefreshTanent(level, Object().RequireParent(), talentJob);
     Tool::Instance->RefreshTop();
     DisTalent();

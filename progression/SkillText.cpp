@@ -13,6 +13,7 @@
 #include "services/HeroSave.h"
 #include "services/PublicText.h"
 #include "services/Purse.h"
+#include "services/SaveKeys.h"
 #include "services/Tool.h"
 
 REGISTER_COMPONENT(SkillText);
@@ -52,7 +53,7 @@ int64_t StonesPerLevel(const Json& sk) {
 }
 // Stones still missing for a level; 0 or less when the bag holds enough.
 int64_t Shortfall(const Json& user, const Json& sk) {
-    const int64_t held = json::Long(json::Get(user, "knapsack"), kStone);
+    const int64_t held = json::Long(json::Get(user, savekey::kKnapsack), kStone);
     return WrapSub(StonesPerLevel(sk), std::max<int64_t>(held, 0));
 }
 
@@ -125,13 +126,13 @@ void SkillText::DisPlaySkill(int num) {
         text.id = id;
         text.level = lv;
     };
-    const Json& skills = json::Get(user, "skill");
+    const Json& skills = json::Get(user, savekey::kSkill);
     for (const std::string& id : json::Keys(skills)) {
         const Json& sk = SkillRecord(id);
         if (sk.is_object() && json::Int(sk, "type") == num) addRow(id, sk, json::Int(skills, id));
     }
     if (num != kActive) return;
-    const Json& career = json::Get(user, "career_skill");
+    const Json& career = json::Get(user, savekey::kCareerSkill);
     for (const std::string& id : json::Keys(career)) {
         if (!SkillRecord(id).is_object()) continue;
         // The mark stays on the loaded table, and so on this skill id, until the scene reloads it.
@@ -189,8 +190,8 @@ void SkillText::LevelUp(SkillText& row) {
         return;
     }
     HeroSave::Change([&](Json& user) {
-        json::Add(user["knapsack"], kStone, -stones);
-        json::Add(user["skill"], row.id, 1);
+        json::Add(user[savekey::kKnapsack], kStone, -stones);
+        json::Add(user[savekey::kSkill], row.id, 1);
     });
     ++row.level;
     StaticSkill::SaveSkill(sk, row.level, 2);
@@ -210,8 +211,8 @@ void SkillText::LevelUpWithDiamonds(SkillText& row) {
     const int64_t price = SaturatedProduct(missing, kDiamondsPerStone);
     if (!Purse::SpendDiamonds(price, Purse::Scene::kLevel)) return;
     HeroSave::Change([&](Json& user) {
-        user["knapsack"][kStone] = 0;
-        json::Add(user["skill"], row.id, 1);
+        user[savekey::kKnapsack][kStone] = 0;
+        json::Add(user[savekey::kSkill], row.id, 1);
     });
     AttRun::Instance->TopRefresh();
     ++row.level;
@@ -251,7 +252,7 @@ void SkillText::OpenCareer() const {
 
     const Json& user = HeroSave::Peek();
     const int64_t total = HeroSave::Strength(user);
-    const Json& career = CareerRecord(json::Text(user, "work"));
+    const Json& career = CareerRecord(json::Text(user, savekey::kWork));
     const int64_t next = json::Long(career, "next_level");
     GameObject& locked = learning.Require("LevelText");
     const bool open = next >= 1 && total >= next;
@@ -259,7 +260,7 @@ void SkillText::OpenCareer() const {
     learning.Require("Image").SetActive(open);
     if (!open) SetText(locked, next < 1 ? "" : "强化等级" + std::to_string(next) + "级后可转职新职业");
 
-    const Json& learned = json::Get(user, "skill");
+    const Json& learned = json::Get(user, savekey::kSkill);
     for (const Json& entry : json::Get(career, "skills")) {
         const std::string skill = json::Text(entry, "id");
         const Json& sk = SkillRecord(skill);
@@ -286,8 +287,8 @@ void SkillText::Learn() {
     const std::string skill = json::Text(skillJob, "id");
     bool learned = false;
     HeroSave::Change([&](Json& user) {
-        learned = json::Has(json::Get(user, "skill"), skill);
-        if (!learned) user["skill"][skill] = 1;
+        learned = json::Has(json::Get(user, savekey::kSkill), skill);
+        if (!learned) user[savekey::kSkill][skill] = 1;
     });
     // A skill learned already keeps its level and its one button.
     if (!learned) StaticSkill::SaveSkill(skillJob, 1, 1);
@@ -297,8 +298,8 @@ void SkillText::Learn() {
 
 void SkillText::ListCareers() const {
     const Json& user = HeroSave::Peek();
-    const Json& career = CareerRecord(json::Text(user, "work"));
-    const Json& learned = json::Get(user, "skill");
+    const Json& career = CareerRecord(json::Text(user, savekey::kWork));
+    const Json& learned = json::Get(user, savekey::kSkill);
     for (const Json& entry : json::Get(career, "skills")) {
         if (!json::Has(learned, json::Text(entry, "id"))) {
             return Tool::Instance->AttNoText("请先学习完所有技能，然后再转职");
@@ -316,7 +317,7 @@ void SkillText::ListCareers() const {
         }
     };
     add(json::Get(career, "next_work"));
-    add(json::Get(json::Get(career, "special_work"), json::Text(user, "id")));
+    add(json::Get(json::Get(career, "special_work"), json::Text(user, savekey::kClass)));
 }
 
 void SkillText::AddWork(GameObject& tr, const Json& work, const Json& wo, const std::string& id) {

@@ -9,6 +9,7 @@
 #include "progression/Equip.h"
 #include "services/HeroSave.h"
 #include "services/PublicText.h"
+#include "services/SaveKeys.h"
 #include "services/Tool.h"
 
 namespace {
@@ -32,7 +33,7 @@ void SetRows(const GameObject& panel, const Json& view) {
     const Json& set = json::Get(json::Get(table, "2"), json::Text(json::Get(table, "10000"), id));
     StaticEquip::AddEquipAttr(rows, json::Text(set, "name"), Hex(kSetName));
 
-    const Json& worn = json::Get(HeroSave::Peek(), "equips");
+    const Json& worn = json::Get(HeroSave::Peek(), savekey::kEquips);
     const Json& pieces = json::Get(set, "equip");
     const auto wears = [&worn](const std::string& piece) {
         return std::ranges::any_of(worn.items(),
@@ -90,7 +91,8 @@ void StaticEquip::AddEquipAttr(GameObject& parent, std::string text, Color colou
 }
 
 void StaticEquip::SelectEquip(const GameObject& panel) {
-    ShowSlots(panel, json::Get(HeroSave::Peek(), "equips"), *AttRun::Instance->hreo, nullptr, nullptr);
+    ShowSlots(panel, json::Get(HeroSave::Peek(), savekey::kEquips), *AttRun::Instance->hreo, nullptr,
+              nullptr);
 }
 
 void StaticEquip::ShowSlots(const GameObject& panel, const Json& worn, User& unit, GameObject* detail,
@@ -133,7 +135,7 @@ void StaticEquip::Getknapsack(GameObject& list, int slot, int page, User* unit) 
         detail->SetActive(false);
     }
     Tool::deleteDelGame(list);
-    const Json& bag = json::Get(HeroSave::Peek(), "knapsack_equips");
+    const Json& bag = json::Get(HeroSave::Peek(), savekey::kKnapsackEquips);
     // Only the items of the slot count, so a page is counted over them.
     std::vector<std::pair<int, Json>> matches;
     for (int index = 0; index < std::ssize(bag); ++index) {

@@ -9,6 +9,7 @@
 #include "progression/UserPanel.h"
 #include "services/HeroSave.h"
 #include "services/PublicText.h"
+#include "services/SaveKeys.h"
 
 namespace {
 
@@ -19,9 +20,9 @@ struct StatLine {
     int64_t shown_per_point;
 };
 constexpr StatLine kStatLines[] = {
-    {.cell = "Center/Nu1", .key = "str_att", .caption = "攻击+", .shown_per_point = 1},
-    {.cell = "Center/Nu2", .key = "str_def", .caption = "防御+", .shown_per_point = 1},
-    {.cell = "Center/Nu3", .key = "str_life", .caption = "生命", .shown_per_point = 5},
+    {.cell = "Center/Nu1", .key = savekey::kStrAtt, .caption = "攻击+", .shown_per_point = 1},
+    {.cell = "Center/Nu2", .key = savekey::kStrDef, .caption = "防御+", .shown_per_point = 1},
+    {.cell = "Center/Nu3", .key = savekey::kStrLife, .caption = "生命", .shown_per_point = 5},
 };
 
 }  // namespace
@@ -30,12 +31,12 @@ void StaticMercenary::DisplayAddMb(Json user, GameObject& tr, int mer_id) {
     tr.SetActive(true);
     AttRun::Instance->Pause();
     // Mercenaries spend the hero's experience; the record itself has none.
-    if (mer_id >= 1) user["exp"] = json::Get(HeroSave::Peek(), "exp");
+    if (mer_id >= 1) user[savekey::kExp] = json::Get(HeroSave::Peek(), savekey::kExp);
     Log::Info("strengthening " +
               (mer_id >= 1 ? "mercenary " + std::to_string(mer_id) : std::string("the hero")) + " with " +
-              json::Text(user, "exp") + " experience");
+              json::Text(user, savekey::kExp) + " experience");
 
-    PublicText::In(tr.Require("Exp")).text = "剩余经验：" + json::Text(user, "exp");
+    PublicText::In(tr.Require("Exp")).text = "剩余经验：" + json::Text(user, savekey::kExp);
     for (const StatLine& line : kStatLines) {
         const int64_t points = json::Long(user, line.key);
         const GameObject& cell = tr.Require(line.cell);

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "platform/io/Json.h"
+#include "services/SaveKeys.h"
 
 class GameObject;
 class User;
@@ -16,7 +17,7 @@ namespace StaticMercenary {
 // mercenary (`mer_id` at least 1) pays half.
 int64_t GetExpNum(int64_t num, int mer_id);
 // The keys of a record's strengthening points: attack, defence and life.
-inline constexpr const char* kStrengthKeys[] = {"str_att", "str_def", "str_life"};
+inline constexpr const char* kStrengthKeys[] = {savekey::kStrAtt, savekey::kStrDef, savekey::kStrLife};
 // All the strengthening points of a record, the hero's or a mercenary's.
 int64_t Strength(const Json& record);
 // Fills and opens the strengthening panel `tr` of the hero (`mer_id` 0, `user` its save) or of

@@ -17,6 +17,7 @@
 #include "services/PrefKeys.h"
 #include "services/PublicText.h"
 #include "services/Purse.h"
+#include "services/SaveKeys.h"
 #include "services/Tool.h"
 
 REGISTER_COMPONENT(UserPanel);
@@ -33,18 +34,18 @@ struct StatPoint {
 };
 constexpr StatPoint kStatPoints[] = {
     {.num = 1,
-     .key = "str_att",
+     .key = savekey::kStrAtt,
      .caption = "攻击+",
      .shown_per_point = 1,
      .gain = [](User& unit) { unit.att = SaturatedSum(unit.att, 1); }},
     {.num = 2,
-     .key = "str_def",
+     .key = savekey::kStrDef,
      .caption = "防御+",
      .shown_per_point = 1,
      .gain = [](User& unit) { unit.def = SaturatedSum(unit.def, 1); }},
     // The panel opens with the bare "生命"; a point bought writes the sign, as attack and defence do.
     {.num = 3,
-     .key = "str_life",
+     .key = savekey::kStrLife,
      .caption = "生命+",
      .shown_per_point = 5,
      .gain =
@@ -108,10 +109,10 @@ void UserPanel::AddAttributeGo() {
     int64_t total = 0;
     bool refused = false;
     HeroSave::Change([&](Json& save) {
-        exp = json::Long(save, "exp");
+        exp = json::Long(save, savekey::kExp);
         Json* target = &save;
         if (forMercenary) {
-            Json& mercenaries = save["mer"];
+            Json& mercenaries = save[savekey::kMer];
             if (!mercenaries.is_object() || !json::Get(mercenaries, id).is_object()) {
                 Log::Error("no mercenary " + id + " to strengthen");
                 refused = true;
@@ -135,7 +136,7 @@ void UserPanel::AddAttributeGo() {
             }
         }
         exp -= price;
-        save["exp"] = exp;
+        save[savekey::kExp] = exp;
         points = SaturatedSum(points, 1);
         (*target)[stat->key] = points;
         total = StaticMercenary::Strength(*target);
@@ -162,9 +163,9 @@ void UserPanel::AddAttributeGo() {
 void UserPanel::OneSell() {
     const int threshold = SellThreshold();
     HeroSave::Change([threshold](Json& save) {
-        Json& bag = save["knapsack_equips"];
+        Json& bag = save[savekey::kKnapsackEquips];
         if (!bag.is_array()) return;
-        const int vipLevel = json::Int(save, "vip_gk_level");
+        const int vipLevel = json::Int(save, savekey::kVipGkLevel);
         int64_t earned = 0;
         Json kept = Json::array();
         for (Json& record : bag) {
@@ -192,7 +193,7 @@ void UserPanel::ListVouchers() {
     list.SetActive(true);
     GameObject& rows = list.Require("Center");
     Tool::deleteDelGame(rows);
-    const Json vouchers = json::Get(AccountSave::Read(), "equip");
+    const Json vouchers = json::Get(AccountSave::Read(), savekey::kEquip);
     if (!vouchers.is_object()) return;
     for (const auto& [key, count] : vouchers.items()) {
         const Json& row = StaticEquip::Row(key);
@@ -209,7 +210,7 @@ void UserPanel::ListVouchers() {
 
 void UserPanel::GetEquip() {
     const std::string id = std::to_string(num);
-    if (json::Long(json::Get(AccountSave::Read(), "equip"), id) < 1) {
+    if (json::Long(json::Get(AccountSave::Read(), savekey::kEquip), id) < 1) {
         Tool::Instance->AttNoText("没有该装备的兑换券");
         return;
     }
@@ -217,7 +218,7 @@ void UserPanel::GetEquip() {
     HeroSave::Change(
         [this](Json& save) { StaticTask::SaveTaskEquip(save, num, kVoucherLevel, kVoucherQuality); });
     AccountSave::Change([&id](Json& account) {
-        Json& vouchers = account["equip"];
+        Json& vouchers = account[savekey::kEquip];
         if (json::Long(vouchers, id) <= 1) {
             vouchers.erase(id);
         } else {

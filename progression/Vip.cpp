@@ -8,6 +8,7 @@
 #include "platform/core/Fields.h"
 #include "services/AccountSave.h"
 #include "services/HeroSave.h"
+#include "services/SaveKeys.h"
 #include "services/Tool.h"
 
 REGISTER_COMPONENT(Vip);
@@ -18,11 +19,11 @@ void Vip::KnapsackEquips(Json& user, int id, int lv) {
 
 void Vip::AddEquip() const {
     const int needed = id == kGreaterGift ? 3 : 2;
-    if (json::Int(AccountSave::Read(), "vip") < needed) {
+    if (json::Int(AccountSave::Read(), savekey::kVip) < needed) {
         Tool::Instance->AttNoText("VIP等级不足");
         return;
     }
-    const Json& bag = json::Get(HeroSave::Peek(), "knapsack_equips");
+    const Json& bag = json::Get(HeroSave::Peek(), savekey::kKnapsackEquips);
     // Only the bag is looked at, so a gift that was worn or sold can be claimed again.
     if (bag.is_array() &&
         std::ranges::any_of(bag, [this](const Json& record) { return json::Int(record, "id") == id; })) {

@@ -3,17 +3,18 @@
 #include "platform/core/Engine.h"
 #include "platform/io/Log.h"
 #include "services/PrefKeys.h"
+#include "services/SaveKeys.h"
 
 Json AccountSave::Default() {
     return {
-        {"public_skill", {{"1001", 1}, {"1016", 1}}},
-        {"public_talent", Json::object()},
-        {"vip", 0},
-        {"achieve", Json::object()},
-        {"amulet", Json::object()},
-        {"ln_lv", 0},
-        {"ln_exp", 0},
-        {"equip", Json::object()},
+        {savekey::kPublicSkill, {{"1001", 1}, {"1016", 1}}},
+        {savekey::kPublicTalent, Json::object()},
+        {savekey::kVip, 0},
+        {savekey::kAchieve, Json::object()},
+        {savekey::kAmulet, Json::object()},
+        {savekey::kLnLv, 0},
+        {savekey::kLnExp, 0},
+        {savekey::kEquip, Json::object()},
     };
 }
 

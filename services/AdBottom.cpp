@@ -12,6 +12,7 @@
 #include "services/PublicText.h"
 #include "services/Purse.h"
 #include "services/RunControl.h"
+#include "services/SaveKeys.h"
 #include "services/Tool.h"
 
 REGISTER_COMPONENT(AdBottom);
@@ -78,7 +79,7 @@ void AdBottom::OnClick() {
 
 void AdBottom::Watch() {
     if (spe_time > 0) return Tool::Instance->AttNoText("数据加载中");
-    spe_time = json::Int(AccountSave::Read(), "vip") != 0 ? kVipCooldown : kCooldown;
+    spe_time = json::Int(AccountSave::Read(), savekey::kVip) != 0 ? kVipCooldown : kCooldown;
     SaveAd();
 }
 
@@ -90,7 +91,7 @@ void AdBottom::SaveAd() {
     }
     Prefs().SetInt(pref::kAdType, type);
     RunControl::Instance->OpenLoad();
-    if (json::Int(account, "vip") <= 0) {
+    if (json::Int(account, savekey::kVip) <= 0) {
         awaitingStart_ = true;
         cav->Require<RewardedVideo>().ShowRewardedVideo(*this);
     } else {

@@ -4,6 +4,7 @@
 #include "platform/io/Log.h"
 #include "services/HeroSave.h"
 #include "services/PrefKeys.h"
+#include "services/SaveKeys.h"
 
 namespace {
 
@@ -37,7 +38,7 @@ public:
     }
     AccountPost& AddHeroNumber() {
         return Add("user_id",
-                   std::to_string(HeroSave::Exists() ? json::Int(HeroSave::Peek(), "user_id") : 0));
+                   std::to_string(HeroSave::Exists() ? json::Int(HeroSave::Peek(), savekey::kUserId) : 0));
     }
 
     HttpRequest Send() { return HttpRequest(std::move(post_)); }

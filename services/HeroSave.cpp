@@ -4,63 +4,65 @@
 #include "platform/io/Numbers.h"
 #include "services/DateText.h"
 #include "services/PrefKeys.h"
+#include "services/SaveKeys.h"
 
 Json HeroSave::Create(const Choices& choices) {
     const int64_t now = Engine::Current().Clock().UnixSeconds();
     const Json profession = {{"lv", 1}, {"task", 1}, {"skill", Json::array()}};
     return {
-        {"id", choices.heroClass},
-        {"exp", 0},
-        {"str_att", 0},
-        {"str_def", 0},
-        {"str_life", 0},
-        {"drug_att", 0},
-        {"drug_def", 0},
-        {"drug_life", 0},
-        {"drug_cri", 0},
-        {"drug_crs", 0},
-        {"drug_block", 0},
-        {"drug_tenacity", 0},
-        {"drug_dodge", 0},
-        {"att", choices.att},
-        {"def", choices.def},
-        {"life", choices.life},
-        {"barrier", 1},
-        {"barrier_num", 1},
-        {"barrier_max", 1},
-        {"barrier_max_num", 1},
-        {"equips", Json::object()},
-        {"knapsack_equips", Json::array()},
-        {"knapsack", Json::object()},
-        {"money", 0},
-        {"work", 1},
-        {"work_all", "1"},
-        {"work_equip", 100},
-        {"skill", Json::object()},
-        {"sideline", {{"1", profession}, {"2", profession}, {"3", profession}, {"5", profession}}},
-        {"default_drug", Json::object()},
-        {"secret_realm", Json::object()},
-        {"public_skill", {{"1001", 1}, {"1016", 1}}},
-        {"dungeons_num", 1},
-        {"type", 1},
-        {"stamina", 100},
-        {"task_time", now},
-        {"day_exp", now},
-        {"vip_gk_level", 1},
-        {"ln", 0},
-        {"task", Json::array({100})},
-        {"old_task", Json::array()},
-        {"art_task", Json::object()},
-        {"stunt", Json::array({choices.stunt})},
-        {"ins", Json::object()},
-        {"city", {{"1", 1}, {"2", 1}, {"3", 1}, {"3_1", 1}, {"4", 1}, {"5", 1}, {"6", 1}, {"6_1", 1}}},
-        {"day_task", 0},
-        {"contribute", 0},
-        {"day_ref", 0},
-        {"role", Json::object()},
-        {"career_skill", Json::object()},
-        {"max_enemy_lv", 0},
-        {"qh_day", LocalDateText()},
+        {savekey::kClass, choices.heroClass},
+        {savekey::kExp, 0},
+        {savekey::kStrAtt, 0},
+        {savekey::kStrDef, 0},
+        {savekey::kStrLife, 0},
+        {savekey::kDrugAtt, 0},
+        {savekey::kDrugDef, 0},
+        {savekey::kDrugLife, 0},
+        {savekey::kDrugCri, 0},
+        {savekey::kDrugCrs, 0},
+        {savekey::kDrugBlock, 0},
+        {savekey::kDrugTenacity, 0},
+        {savekey::kDrugDodge, 0},
+        {savekey::kAtt, choices.att},
+        {savekey::kDef, choices.def},
+        {savekey::kLife, choices.life},
+        {savekey::kBarrier, 1},
+        {savekey::kBarrierNum, 1},
+        {savekey::kBarrierMax, 1},
+        {savekey::kBarrierMaxNum, 1},
+        {savekey::kEquips, Json::object()},
+        {savekey::kKnapsackEquips, Json::array()},
+        {savekey::kKnapsack, Json::object()},
+        {savekey::kMoney, 0},
+        {savekey::kWork, 1},
+        {savekey::kWorkAll, "1"},
+        {savekey::kWorkEquip, 100},
+        {savekey::kSkill, Json::object()},
+        {savekey::kSideline, {{"1", profession}, {"2", profession}, {"3", profession}, {"5", profession}}},
+        {savekey::kDefaultDrug, Json::object()},
+        {savekey::kSecretRealm, Json::object()},
+        {savekey::kPublicSkill, {{"1001", 1}, {"1016", 1}}},
+        {savekey::kDungeonsNum, 1},
+        {savekey::kType, 1},
+        {savekey::kStamina, 100},
+        {savekey::kTaskTime, now},
+        {savekey::kDayExp, now},
+        {savekey::kVipGkLevel, 1},
+        {savekey::kLn, 0},
+        {savekey::kTask, Json::array({100})},
+        {savekey::kOldTask, Json::array()},
+        {savekey::kArtTask, Json::object()},
+        {savekey::kStunt, Json::array({choices.stunt})},
+        {savekey::kIns, Json::object()},
+        {savekey::kCity,
+         {{"1", 1}, {"2", 1}, {"3", 1}, {"3_1", 1}, {"4", 1}, {"5", 1}, {"6", 1}, {"6_1", 1}}},
+        {savekey::kDayTask, 0},
+        {savekey::kContribute, 0},
+        {savekey::kDayRef, 0},
+        {savekey::kRole, Json::object()},
+        {savekey::kCareerSkill, Json::object()},
+        {savekey::kMaxEnemyLv, 0},
+        {savekey::kQhDay, LocalDateText()},
     };
 }
 
@@ -86,14 +88,15 @@ void HeroSave::ThrowMissing() {
 }
 
 int64_t HeroSave::Strength(const Json& user) {
-    return WrapSum({json::Long(user, "str_att"), json::Long(user, "str_def"), json::Long(user, "str_life")});
+    return WrapSum({json::Long(user, savekey::kStrAtt), json::Long(user, savekey::kStrDef),
+                    json::Long(user, savekey::kStrLife)});
 }
 
 std::string HeroSave::LookKey(const Json& user) {
-    return json::Text(user, "id") + "_" + json::Text(user, "work");
+    return json::Text(user, savekey::kClass) + "_" + json::Text(user, savekey::kWork);
 }
 
 std::string HeroSave::ServerId(const Json& user) {
-    const std::string id = json::Text(user, "user_id");
+    const std::string id = json::Text(user, savekey::kUserId);
     return id.empty() ? "0" : id;
 }

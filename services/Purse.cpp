@@ -9,7 +9,7 @@
 #include "services/Tool.h"
 
 int64_t Purse::Gold(const Json& user) {
-    return json::Long(user, save::kMoney);
+    return json::Long(user, savekey::kMoney);
 }
 
 bool Purse::AffordGold(const Json& user, int64_t price, Scene scene, std::string shortText) {
@@ -17,11 +17,11 @@ bool Purse::AffordGold(const Json& user, int64_t price, Scene scene, std::string
 }
 
 void Purse::TakeGold(Json& user, int64_t price) {
-    json::Add(user, save::kMoney, price == INT64_MIN ? INT64_MAX : -price);
+    json::Add(user, savekey::kMoney, price == INT64_MIN ? INT64_MAX : -price);
 }
 
 void Purse::GiveGold(Json& user, int64_t amount) {
-    json::Add(user, save::kMoney, amount);
+    json::Add(user, savekey::kMoney, amount);
 }
 
 bool Purse::SpendGold(Json& user, int64_t price, Scene scene, std::string shortText) {

@@ -14,6 +14,7 @@
 #include "services/GameServer.h"
 #include "services/PrefKeys.h"
 #include "services/PublicText.h"
+#include "services/SaveKeys.h"
 #include "services/SoundSettings.h"
 #include "services/StaticEquipRow.h"
 #include "services/Tool.h"
@@ -61,7 +62,7 @@ Outcome GrantDiamonds(Json&, const std::string& value) {
 
 Outcome GrantVip(Json& account, const std::string& value) {
     if (!ParseNumber<int>(value)) return Outcome::kNothing;
-    account["vip"] = value;
+    account[savekey::kVip] = value;
     return Outcome::kGranted;
 }
 
@@ -79,7 +80,7 @@ constexpr VipBonus kVipBonuses[] = {
 };
 
 Outcome GrantVipWithBonus(Json& account, const std::string& value) {
-    const int had = json::Int(account, "vip");
+    const int had = json::Int(account, savekey::kVip);
     const auto bonus = std::ranges::find(kVipBonuses, value, &VipBonus::tier);
     if (bonus != std::end(kVipBonuses)) {
         Tool::SaveKeyInc(pref::kMasonry, had == 1   ? bonus->fromTier1
@@ -92,14 +93,14 @@ Outcome GrantVipWithBonus(Json& account, const std::string& value) {
 Outcome GrantVoucher(Json& account, const std::string& value) {
     // A voucher of an unknown item could only be claimed as a broken one.
     if (StaticEquip::Row(value).is_null()) return Outcome::kImpossible;
-    json::Add(account["equip"], value, 1);
+    json::Add(account[savekey::kEquip], value, 1);
     return Outcome::kGranted;
 }
 
 Outcome GrantArtifact(Json& account, const std::string& value) {
     const Json& artifact = json::Get(json::Get(Tool::Instance->equipJob, "3000"), value);
     if (!artifact.is_object()) return Outcome::kImpossible;
-    account["amulet"][value] = {{"exp", 0}, {"lv", json::Long(artifact, "max_lv")}};
+    account[savekey::kAmulet][value] = {{"exp", 0}, {"lv", json::Long(artifact, "max_lv")}};
     return Outcome::kGranted;
 }
 

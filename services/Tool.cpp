@@ -13,6 +13,7 @@
 #include "services/PrefKeys.h"
 #include "services/Prompt.h"
 #include "services/PublicText.h"
+#include "services/SaveKeys.h"
 #include "services/SoundSettings.h"
 
 REGISTER_COMPONENT(Tool);
@@ -127,7 +128,7 @@ void Tool::SaveKeyDec(std::string_view name, int num) {
 
 void Tool::AchieveInc(std::string_view aname, int num) {
     AccountSave::Change([&](Json& account) {
-        Json& achieve = account["achieve"];
+        Json& achieve = account[savekey::kAchieve];
         const int64_t count = json::Add(achieve, aname, num);
         for (const Milestone& milestone : kMilestones) {
             if (milestone.counter == aname && milestone.count == count) achieve[milestone.achievement] = 1;
@@ -166,7 +167,7 @@ int Tool::GetArtifactExp(int lv) {
 
 int Tool::GetSignMasonry() {
     constexpr std::array kByTier{50, 75, 100, 150};
-    const int vip = json::Int(AccountSave::Read(), "vip");
+    const int vip = json::Int(AccountSave::Read(), savekey::kVip);
     return kByTier[vip >= 1 && vip <= 3 ? vip : 0];
 }
 

@@ -9,6 +9,7 @@
 #include "services/PrefKeys.h"
 #include "services/Purse.h"
 #include "services/RunControl.h"
+#include "services/SaveKeys.h"
 #include "services/Tool.h"
 
 namespace {
@@ -20,7 +21,7 @@ void PayDiamonds(int) {
 }
 
 void PayStone(int) {
-    HeroSave::Change([](Json& user) { json::Add(user["knapsack"], kStone, AdType::kStonesPaid); });
+    HeroSave::Change([](Json& user) { json::Add(user[savekey::kKnapsack], kStone, AdType::kStonesPaid); });
 }
 
 void PayGold(int) {

@@ -7,6 +7,7 @@
 #include "services/HeroSave.h"
 #include "services/PrefKeys.h"
 #include "services/PublicText.h"
+#include "services/SaveKeys.h"
 #include "services/Tool.h"
 
 namespace {
@@ -52,7 +53,7 @@ Routine Tool::RegisterHero(std::string* problem) {
     }
     if (!registered->username.empty()) GameServer::UseAccount(registered->username, reply);
     // Read anew: a battle may have gone on meanwhile.
-    HeroSave::Change([&](Json& user) { user["user_id"] = registered->user_id; });
+    HeroSave::Change([&](Json& user) { user[savekey::kUserId] = registered->user_id; });
 }
 
 Routine Tool::ReturnHome(ReturnType returnType) {

@@ -5,6 +5,7 @@
 #include "platform/core/Fields.h"
 #include "services/HeroSave.h"
 #include "services/Home.h"
+#include "services/SaveKeys.h"
 #include "town/StaticDimension.h"
 #include "town/StaticMercenary.h"
 #include "town/StaticTask.h"
@@ -82,10 +83,11 @@ void Box::OnClick() {
 
 void Box::FirstOneTask() {
     HeroSave::Change([](Json& user) {
-        user["die"] = 1;
-        if (!json::Get(user, "mer").is_object()) user["mer"] = Json::object();
+        user[savekey::kDie] = 1;
+        if (!json::Get(user, savekey::kMer).is_object()) user[savekey::kMer] = Json::object();
         // A fresh record would wipe the strengthening and equipment of one already hired.
-        if (!json::Has(user["mer"], kFirstMercenary)) StaticMercenary::SaveMercenary(user, kFirstMercenary);
+        if (!json::Has(user[savekey::kMer], kFirstMercenary))
+            StaticMercenary::SaveMercenary(user, kFirstMercenary);
         StaticMercenary::Deploy(user, kFirstMercenary);
     });
     CloseDialog();

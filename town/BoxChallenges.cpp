@@ -2,6 +2,7 @@
 #include "services/HeroSave.h"
 #include "services/PublicText.h"
 #include "services/Purse.h"
+#include "services/SaveKeys.h"
 #include "services/Tool.h"
 #include "town/Box.h"
 #include "town/DayExp.h"
@@ -47,7 +48,7 @@ void Box::GetBox(const std::string& tier) {
         panel.Require("EquipContent").SetActive(false);
         const std::string id = json::Text(prize, "id");
         const int64_t num = json::Long(prize, "num");
-        json::Add(user["knapsack"], id, num);
+        json::Add(user[savekey::kKnapsack], id, num);
         GameObject& detail = panel.Require("Knapsack");
         detail.SetActive(true);
         PublicText::In(detail.Require("Name")).text = DayExp::ItemName(id) + "+" + std::to_string(num);
@@ -63,7 +64,7 @@ void Box::GetBox(const std::string& tier) {
 
 void Box::Challenge() {
     const Json& user = HeroSave::Peek();
-    const int wins = json::Int(json::Get(user, "role"), kLadderWins);
+    const int wins = json::Int(json::Get(user, savekey::kRole), kLadderWins);
     const Json& ladder = json::Get(json::Get(json::Get(AttRun::Instance->taskJob, "4"), kLadderNpc), "task");
     if (!ladder.is_array() || wins < 0 || wins >= static_cast<int>(ladder.size())) {
         return StaticTask::Say(Dialog(), "已经没有可以挑战的对手了");

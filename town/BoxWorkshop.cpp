@@ -4,6 +4,7 @@
 #include "platform/ui/Image.h"
 #include "services/HeroSave.h"
 #include "services/PublicText.h"
+#include "services/SaveKeys.h"
 #include "services/Tool.h"
 #include "town/Box.h"
 #include "town/StaticTask.h"
@@ -47,7 +48,7 @@ void Box::Display(int sta) const {
     const GameObject& panel = Workshop();
     GameObject& list = panel.Require("Bottom/Image");
     Tool::deleteDelGame(list);
-    const Json& bag = json::Get(HeroSave::Peek(), "knapsack");
+    const Json& bag = json::Get(HeroSave::Peek(), savekey::kKnapsack);
     const auto add = [&](int material) {
         const std::string key = std::to_string(material);
         if (json::Long(bag, key) <= 0) return;
@@ -80,7 +81,7 @@ void Box::ClickEquip() {
     const Json& item = ItemRow(material);
     const GameObject& left = panel.Require("Top/Left");
     left.Require("Image").Require<Image>().sprite = Icon(item);
-    const Json& held = json::Get(json::Get(HeroSave::Peek(), "knapsack"), id);
+    const Json& held = json::Get(json::Get(HeroSave::Peek(), savekey::kKnapsack), id);
     SetText(left, json::Text(item, "name") + (held.is_null() ? "" : json::ToText(held)) + (combine ? "/3" : "/1"));
 
     // An id at the end of its chain has no result to show.
@@ -95,21 +96,22 @@ void Box::Conflate(int id) {
     // Only the listed materials combine, whichever list the choice was made in.
     if (!Lists(kCombineList, id)) return Tool::Instance->AttNoText("该材料已是合成上限");
     const std::string key = std::to_string(id);
-    if (json::Long(json::Get(HeroSave::Peek(), "knapsack"), key) < kCombineCost) {
+    if (json::Long(json::Get(HeroSave::Peek(), savekey::kKnapsack), key) < kCombineCost) {
         return Tool::Instance->AttNoText("合成材料不足");
     }
     HeroSave::Change([&key, id](Json& user) {
-        json::Add(user["knapsack"], key, -kCombineCost);
-        json::Add(user["knapsack"], std::to_string(id + 1), 1);
+        json::Add(user[savekey::kKnapsack], key, -kCombineCost);
+        json::Add(user[savekey::kKnapsack], std::to_string(id + 1), 1);
     });
 }
 
 void Box::Split(int id) {
     if (!Lists(kSplitList, id)) return Tool::Instance->AttNoText("初级材料无法分解");
     const std::string key = std::to_string(id);
-    if (json::Long(json::Get(HeroSave::Peek(), "knapsack"), key) < 1) return Tool::Instance->AttNoText("分解材料不足");
+    if (json::Long(json::Get(HeroSave::Peek(), savekey::kKnapsack), key) < 1)
+        return Tool::Instance->AttNoText("分解材料不足");
     HeroSave::Change([&key, id](Json& user) {
-        json::Add(user["knapsack"], key, -1);
-        json::Add(user["knapsack"], std::to_string(id - 1), kSplitYield);
+        json::Add(user[savekey::kKnapsack], key, -1);
+        json::Add(user[savekey::kKnapsack], std::to_string(id - 1), kSplitYield);
     });
 }

@@ -9,6 +9,7 @@
 #include "services/HeroSave.h"
 #include "services/PublicText.h"
 #include "services/Purse.h"
+#include "services/SaveKeys.h"
 #include "services/Tool.h"
 #include "town/CityRun.h"
 #include "town/DayExp.h"
@@ -39,7 +40,7 @@ CityRun& Town() {
 }
 
 const Json& Profession(const Json& user, int num) {
-    return json::Get(json::Get(user, "sideline"), num);
+    return json::Get(json::Get(user, savekey::kSideline), num);
 }
 
 const Json& Teacher(int num) {
@@ -174,14 +175,16 @@ void City::Levels() const {
 
 void City::Learn() const {
     Json user = HeroSave::Read();
-    Json& profession = user["sideline"][std::to_string(num)];
+    Json& profession = user[savekey::kSideline][std::to_string(num)];
     const int lv = json::Int(profession, "lv");
     if (HeroSave::Strength(user) < json::Long(pay, "num")) return Tool::Instance->AttNoText("强化等级不足");
     if (json::Int(pay, "id") - lv >= 2) return Tool::Instance->AttNoText("请先学习上级技能");
     if (!Purse::SpendGold(user, json::Long(pay, "money"), Purse::Scene::kLevel)) return;
     profession["lv"] = lv + 1;
     if (lv + 1 >= kMasterLevel) {
-        AccountSave::Change([this](Json& account) { account["achieve"][std::to_string(num + kAchievementOffset)] = 1; });
+        AccountSave::Change([this](Json& account) {
+            account[savekey::kAchieve][std::to_string(num + kAchievementOffset)] = 1;
+        });
     }
     HeroSave::Write(std::move(user));
     AttRun::Instance->TopRefresh();
@@ -217,7 +220,8 @@ void City::ShopItem() const {
     SetText(detail.Require("Describe"), json::Text(pay, "describe"));
     SetText(detail.Require("Num"), std::to_string(Price(pay)));
     SetText(detail.Require("UserNum"),
-            "拥有:" + std::to_string(json::Long(json::Get(HeroSave::Peek(), "knapsack"), json::Text(pay, "id"))));
+            "拥有:" + std::to_string(json::Long(json::Get(HeroSave::Peek(), savekey::kKnapsack),
+                                                json::Text(pay, "id"))));
     const bool gold = json::Int(pay, "pay_type") == kPaidInGold;
     detail.Require("Money").SetActive(gold);
     detail.Require("Masonry").SetActive(!gold);
@@ -235,7 +239,7 @@ void City::Buy() const {
     int64_t count = 0;
     HeroSave::Change([&](Json& user) {
         if (gold) Purse::TakeGold(user, price);
-        count = json::Add(user["knapsack"], id, 1);
+        count = json::Add(user[savekey::kKnapsack], id, 1);
     });
     SetText(Town().shop->Require("Bottom/UserNum"), "拥有:" + std::to_string(count));
     AttRun::Instance->TopRefresh();
@@ -276,18 +280,20 @@ void City::CompleteTask() const {
     if (json::Has(pay, "money")) {
         if (!Purse::SpendGold(user, json::Long(pay, "money"), Purse::Scene::kLevel)) return;
     }
-    Json& bag = user["knapsack"];
+    Json& bag = user[savekey::kKnapsack];
     for (const Json& material : json::Get(pay, "material")) {
         const std::string id = json::Text(material, "id");
         const int64_t have = json::Long(bag, id);
         if (have < json::Long(material, "num")) return Tool::Instance->AttNoText("材料不足");
         bag[id] = have - json::Long(material, "num");
     }
-    Json& profession = user["sideline"][std::to_string(num)];
+    Json& profession = user[savekey::kSideline][std::to_string(num)];
     if (json::Int(profession, "task") == 1) {
         // The first task makes a master, as learning the master's level does, and never lowers a level.
         profession["lv"] = std::max(json::Int(profession, "lv"), kMasterLevel);
-        AccountSave::Change([this](Json& account) { account["achieve"][std::to_string(num + kAchievementOffset)] = 1; });
+        AccountSave::Change([this](Json& account) {
+            account[savekey::kAchieve][std::to_string(num + kAchievementOffset)] = 1;
+        });
     }
     json::Add(profession, "task", 1);
     HeroSave::Write(std::move(user));

@@ -13,6 +13,7 @@
 #include "services/HeroSave.h"
 #include "services/PublicText.h"
 #include "services/Purse.h"
+#include "services/SaveKeys.h"
 #include "town/StaticDimension.h"
 #include "town/UpLevel.h"
 
@@ -29,7 +30,7 @@ constexpr char kWood[] = "67";
 // pays at the daily reset instead.
 std::string PayTown(Json& user, int64_t periods, std::string text) {
     // A copy: paying adds members to the save, which would move a reference into it.
-    const Json city = json::Get(user, "city");
+    const Json city = json::Get(user, savekey::kCity);
     for (int building = 1; building <= 6; ++building) {
         const Json row = UpLevel::UpNum(json::Long(city, std::to_string(building)), building);
         const int base = ClampToInt32(periods * json::Long(row, "lvnum") / 2);
@@ -84,7 +85,8 @@ Routine DayExp::StaminaAdd(int type) {
             PublicText::In(panel.Require("Title")).text = text;
             run.Pause();
         }
-        PublicText::In(Object().Require("Bottom/Top/Tn")).text = "耐力：" + json::Text(user, "stamina");
+        PublicText::In(Object().Require("Bottom/Top/Tn")).text =
+            "耐力：" + json::Text(user, savekey::kStamina);
         HeroSave::Write(std::move(user));
         // Offline time is counted once a visit, whichever build's settlement gets through first.
         if (type == 0) run.day = 1;
@@ -94,37 +96,41 @@ Routine DayExp::StaminaAdd(int type) {
 }
 
 std::string DayExp::Settle(Json& user, int64_t s, int type) {
-    const int64_t sinceStamina = s - json::Long(user, "task_time");
+    const int64_t sinceStamina = s - json::Long(user, savekey::kTaskTime);
     if (sinceStamina > kStaminaSeconds) {
         const int32_t n = static_cast<int32_t>(sinceStamina / kStaminaSeconds);
-        user["stamina"] = std::min<int64_t>(json::Long(user, "stamina") + n, kMaxStamina);
-        user["task_time"] = json::Long(user, "task_time") + int64_t{n} * kStaminaSeconds;
+        user[savekey::kStamina] = std::min<int64_t>(json::Long(user, savekey::kStamina) + n, kMaxStamina);
+        user[savekey::kTaskTime] = json::Long(user, savekey::kTaskTime) + int64_t{n} * kStaminaSeconds;
     }
     // Later runs of the visit count the next visit's time away from their start.
     if (type != 0) {
-        user["day_exp"] = std::max(json::Long(user, "day_exp"), s);
+        user[savekey::kDayExp] = std::max(json::Long(user, savekey::kDayExp), s);
         return "";
     }
 
     std::string text;
-    const int64_t away = s - json::Long(user, "day_exp");
+    const int64_t away = s - json::Long(user, savekey::kDayExp);
     if (away > kPeriodSeconds) {
-        const int64_t talent = json::Long(json::Get(AccountSave::Read(), "public_talent"), kPeriodsTalent);
+        const int64_t talent =
+            json::Long(json::Get(AccountSave::Read(), savekey::kPublicTalent), kPeriodsTalent);
         const int64_t periods = std::min(away / kPeriodSeconds, kPeriods + kPeriodsPerTalentLevel * talent);
         const int64_t gain =
-            periods * (json::Long(user, "barrier_max") * 30 + json::Long(user, "barrier_max_num") - 30) * 10;
-        json::Add(user, "exp", gain);
-        user["day_exp"] = s;
+            periods *
+            (json::Long(user, savekey::kBarrierMax) * 30 + json::Long(user, savekey::kBarrierMaxNum) - 30) *
+            10;
+        json::Add(user, savekey::kExp, gain);
+        user[savekey::kDayExp] = s;
         text = PayTown(user, periods, " 你获得了经验" + std::to_string(gain) + " ");
     }
 
     const std::string today = ServerDateText(s);
-    if (json::Text(user, "qh_day") != today) {
-        user["qh_day"] = today;
-        user["day_task"] = 0;
-        const Json church = UpLevel::UpNum(json::Long(json::Get(user, "city"), "2"), UpLevel::kChurch);
+    if (json::Text(user, savekey::kQhDay) != today) {
+        user[savekey::kQhDay] = today;
+        user[savekey::kDayTask] = 0;
+        const Json church =
+            UpLevel::UpNum(json::Long(json::Get(user, savekey::kCity), "2"), UpLevel::kChurch);
         text = TaskSaveUser(json::Int(church, "lvnum"), std::move(text), kStone, user);
-        user["day_ref"] = 0;
+        user[savekey::kDayRef] = 0;
         StaticDimension::Career(user);
     }
     return text;

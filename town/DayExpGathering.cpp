@@ -2,6 +2,7 @@
 #include <cstdint>
 #include <span>
 
+#include "services/SaveKeys.h"
 #include "services/Tool.h"
 #include "town/DayExp.h"
 
@@ -47,7 +48,7 @@ constexpr int kWoodPerRegion = 30;
 constexpr int kWoodBeyond = 180;
 
 const GatheringRow& YieldsOf(const Json& user) {
-    const int barrier = json::Int(user, "barrier");
+    const int barrier = json::Int(user, savekey::kBarrier);
     const auto found = std::find_if(std::begin(kGatheringYields), std::end(kGatheringYields) - 1,
                                     [barrier](const GatheringRow& row) { return row.barrier == barrier; });
     return *found;
@@ -65,14 +66,14 @@ std::string DayExp::ItemName(std::string_view id) {
 }
 
 std::string DayExp::TaskSaveUser(int tasknum, std::string taskstr, std::string_view id, Json& user) {
-    json::Add(user["knapsack"], id, tasknum);
+    json::Add(user[savekey::kKnapsack], id, tasknum);
     return taskstr + std::to_string(tasknum) + ItemName(id);
 }
 
 std::string DayExp::TaskSaveUser(int tasknum, std::string taskstr, std::string_view id, Json& user, int day_num) {
     const int r = Tool::GetRandom(0, 15);
     const int64_t amount = static_cast<int64_t>(day_num) * (tasknum + tasknum * r / 100);
-    json::Add(user["knapsack"], id, amount);
+    json::Add(user[savekey::kKnapsack], id, amount);
     return taskstr + std::to_string(amount) + ItemName(id) + " ";
 }
 
@@ -85,7 +86,7 @@ std::string DayExp::Medicine(Json& user, std::string st, int day_num) {
 }
 
 std::string DayExp::Wood(Json& user, std::string st, std::string_view tasknum, int day_num) {
-    const int barrier = json::Int(user, "barrier");
+    const int barrier = json::Int(user, savekey::kBarrier);
     const int base = barrier >= 1 && barrier <= kLastWoodRegion ? barrier * kWoodPerRegion : kWoodBeyond;
     return TaskSaveUser(base, std::move(st), tasknum, user, day_num);
 }

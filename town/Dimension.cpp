@@ -14,6 +14,7 @@
 #include "services/HeroSave.h"
 #include "services/PublicText.h"
 #include "services/Purse.h"
+#include "services/SaveKeys.h"
 #include "services/Tool.h"
 #include "town/StaticDimension.h"
 
@@ -56,25 +57,26 @@ void Dimension::StuntCount() {
     Json user = HeroSave::Read();
     if (!Purse::SpendGold(user, kStuntPrice, Purse::Scene::kLevel)) return;
     // A save without a stunt gets one.
-    if (!user["stunt"].is_array() || user["stunt"].empty()) user["stunt"] = Json::array({""});
-    user["stunt"][0] = id;
+    if (!user[savekey::kStunt].is_array() || user[savekey::kStunt].empty())
+        user[savekey::kStunt] = Json::array({""});
+    user[savekey::kStunt][0] = id;
     HeroSave::Write(std::move(user));
 }
 
 void Dimension::PaySkill() {
     Json user = HeroSave::Read();
     const Json& account = AccountSave::Read();
-    const int64_t slots = kCareerSlots + json::Long(json::Get(account, "public_talent"), kSlotTalent);
-    const Json& held = json::Get(user, "career_skill");
+    const int64_t slots = kCareerSlots + json::Long(json::Get(account, savekey::kPublicTalent), kSlotTalent);
+    const Json& held = json::Get(user, savekey::kCareerSkill);
     if (held.is_object() && std::ssize(held) >= slots) return MyCareerList();
     if (!Purse::AffordGold(user, kOfferPrice, Purse::Scene::kLevel)) return;
-    if (json::Has(json::Get(user, "skill"), id)) return Tool::Instance->AttNoText("技能已学习");
+    if (json::Has(json::Get(user, savekey::kSkill), id)) return Tool::Instance->AttNoText("技能已学习");
 
-    if (!user["career_skill"].is_object()) user["career_skill"] = Json::object();
-    user["career_skill"][id] = 1;
+    if (!user[savekey::kCareerSkill].is_object()) user[savekey::kCareerSkill] = Json::object();
+    user[savekey::kCareerSkill][id] = 1;
     Purse::TakeGold(user, kOfferPrice);
     StaticSkill::SaveSkill(SkillRecord(id), 1, 1);
-    if (user["day_skill"].is_object()) user["day_skill"].erase(id);
+    if (user[savekey::kDaySkill].is_object()) user[savekey::kDaySkill].erase(id);
     HeroSave::Write(std::move(user));
     Tool::Instance->AttNoText("学习成功");
     StaticDimension::CareerList();
@@ -83,10 +85,10 @@ void Dimension::PaySkill() {
 
 void Dimension::RefreshCareer() {
     Json user = HeroSave::Read();
-    const int64_t price = json::Long(user, "day_ref");
+    const int64_t price = json::Long(user, savekey::kDayRef);
     if (!Purse::SpendGold(user, price, Purse::Scene::kLevel)) return;
     StaticDimension::Career(user);
-    user["day_ref"] = std::min(price + kRedrawStep, kHighestRedraw);
+    user[savekey::kDayRef] = std::min(price + kRedrawStep, kHighestRedraw);
     HeroSave::Write(std::move(user));
     StaticDimension::CareerList();
     AttRun::Instance->TopRefresh();
@@ -99,7 +101,7 @@ void Dimension::MyCareerList() {
     Tool::deleteDelGame(rows);
     // Nothing is chosen until a row is.
     list.Require("DelBtn").Require<Dimension>().id.clear();
-    const Json& held = json::Get(HeroSave::Peek(), "career_skill");
+    const Json& held = json::Get(HeroSave::Peek(), savekey::kCareerSkill);
     for (const auto& [skill, flag] : json::ObjectOrEmpty(held).items()) {
         const GameObject& row = Tool::LoadByName("Att/City/CareerDel", rows);
         const Json& record = SkillRecord(skill);
@@ -118,10 +120,10 @@ void Dimension::SelectCareer() {
 
 void Dimension::DelCareer() {
     Json user = HeroSave::Read();
-    if (id.empty() || !json::Has(json::Get(user, "career_skill"), id)) {
+    if (id.empty() || !json::Has(json::Get(user, savekey::kCareerSkill), id)) {
         return Tool::Instance->AttNoText("请选择删除的技能");
     }
-    user["career_skill"].erase(id);
+    user[savekey::kCareerSkill].erase(id);
     HeroSave::Write(std::move(user));
     Object().RequireParent().SetActive(false);
     if (Skill* button = Skill::Find(ParseNumber<int>(id).value_or(0))) AttRun::AttDestroy(&button->Object());

@@ -14,6 +14,7 @@
 #include "services/HeroSave.h"
 #include "services/PrefKeys.h"
 #include "services/PublicText.h"
+#include "services/SaveKeys.h"
 #include "services/Tool.h"
 #include "town/SecretRealm.h"
 #include "town/StaticDimension.h"
@@ -40,9 +41,9 @@ struct PermanentPotion {
     int64_t gain;
 };
 constexpr PermanentPotion kPermanentPotions[] = {
-    {.id = "1033", .saveKey = "drug_life", .stat = &RefreshedStats::max_life, .gain = 5},
-    {.id = "1034", .saveKey = "drug_def", .stat = &RefreshedStats::def, .gain = 1},
-    {.id = "1035", .saveKey = "drug_att", .stat = &RefreshedStats::att, .gain = 1},
+    {.id = "1033", .saveKey = savekey::kDrugLife, .stat = &RefreshedStats::max_life, .gain = 5},
+    {.id = "1034", .saveKey = savekey::kDrugDef, .stat = &RefreshedStats::def, .gain = 1},
+    {.id = "1035", .saveKey = savekey::kDrugAtt, .stat = &RefreshedStats::att, .gain = 1},
 };
 
 GameObject& PotionBag() {
@@ -114,7 +115,7 @@ void Dungeons::DungeonList() {
     panel.Require("Page").SetActive(false);
     Tool::deleteDelGame(list);
 
-    const int64_t unlocked = json::Long(user, "dungeons_num");
+    const int64_t unlocked = json::Long(user, savekey::kDungeonsNum);
     const Json& dungeons = Section(kDungeons);
     for (const auto& [id, dungeon] : json::ObjectOrEmpty(dungeons).items()) {
         const GameObject& row = Tool::LoadByName("Dungeons/Dungeon", list);
@@ -152,10 +153,10 @@ void Dungeons::EnterDungeon() const {
 void Dungeons::RealmList(const char* section) {
     const Json& user = HeroSave::Peek();
     const bool waves = section == std::string_view(kWaveRealms);
-    if (!waves && json::Long(user, "dungeons_num") < kRealmDungeon) {
+    if (!waves && json::Long(user, savekey::kDungeonsNum) < kRealmDungeon) {
         return Tool::Instance->AttNoText("通关地下城炎洞后开启");
     }
-    if (waves && !json::Has(json::Get(user, "secret_realm"), kWaveRealmGate)) {
+    if (waves && !json::Has(json::Get(user, savekey::kSecretRealm), kWaveRealmGate)) {
         return Tool::Instance->AttNoText("击败大秘境恶魔古力德后开启");
     }
     GameObject& panel = Panel();
@@ -176,7 +177,7 @@ void Dungeons::RealmPage(const std::string& section, int page) {
     pager.Require("Left").Require<Dungeons>().num = section;
     pager.Require("Right").Require<Dungeons>().num = section;
 
-    const Json& cleared = json::Get(HeroSave::Peek(), "secret_realm");
+    const Json& cleared = json::Get(HeroSave::Peek(), savekey::kSecretRealm);
     const Json& realms = Section(section.c_str());
     int n = 0;
     for (const auto& [id, realm] : json::ObjectOrEmpty(realms).items()) {
@@ -216,11 +217,11 @@ void Dungeons::TurnPage(int step) const {
 
 void Dungeons::ShowSlot(const GameObject& row, const std::string& slot) {
     const Json& user = HeroSave::Peek();
-    const std::string potion = json::Text(json::Get(user, "default_drug"), slot);
+    const std::string potion = json::Text(json::Get(user, savekey::kDefaultDrug), slot);
     GameObject& icon = row.Require("Kuang/Bg");
     GameObject& choose = row.Require("Btn");
     GameObject& remove = row.Require("Btn1");
-    const bool filled = !potion.empty() && json::Long(json::Get(user, "knapsack"), potion) > 0;
+    const bool filled = !potion.empty() && json::Long(json::Get(user, savekey::kKnapsack), potion) > 0;
     icon.SetActive(filled);
     choose.SetActive(!filled);
     remove.SetActive(filled);
@@ -240,7 +241,7 @@ void Dungeons::ShowSlot(const GameObject& row, const std::string& slot) {
 
 void Dungeons::EmptySlot() const {
     HeroSave::Change([&](Json& user) {
-        if (user["default_drug"].is_object()) user["default_drug"].erase(num);
+        if (user[savekey::kDefaultDrug].is_object()) user[savekey::kDefaultDrug].erase(num);
     });
     ShowSlot(Object().RequireParent(), num);
 }
@@ -248,8 +249,8 @@ void Dungeons::EmptySlot() const {
 void Dungeons::FillSlot() const {
     PotionBag().SetActive(false);
     HeroSave::Change([&](Json& user) {
-        if (!user["default_drug"].is_object()) user["default_drug"] = Json::object();
-        user["default_drug"][num] = drug_id;
+        if (!user[savekey::kDefaultDrug].is_object()) user[savekey::kDefaultDrug] = Json::object();
+        user[savekey::kDefaultDrug][num] = drug_id;
     });
     if (const GameObject* row = Panel().Find("Drug/Du" + num)) ShowSlot(*row, num);
 }
@@ -257,8 +258,9 @@ void Dungeons::FillSlot() const {
 void Dungeons::DrinkPermanent() const {
     const std::string potion = gameTra->Require<Drug>().id;
     Json user = HeroSave::Read();
-    if (json::Long(json::Get(user, "knapsack"), potion) <= 0) return Tool::Instance->AttNoText("药剂已用完");
-    const int64_t left = json::Add(user["knapsack"], potion, -1);
+    if (json::Long(json::Get(user, savekey::kKnapsack), potion) <= 0)
+        return Tool::Instance->AttNoText("药剂已用完");
+    const int64_t left = json::Add(user[savekey::kKnapsack], potion, -1);
     User& hero = *AttRun::Instance->hreo;
     const auto* effect = std::ranges::find(kPermanentPotions, std::string_view(potion), &PermanentPotion::id);
     if (effect != std::end(kPermanentPotions)) {

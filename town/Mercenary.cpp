@@ -11,6 +11,7 @@
 #include "services/HeroSave.h"
 #include "services/PublicText.h"
 #include "services/Purse.h"
+#include "services/SaveKeys.h"
 #include "services/Tool.h"
 #include "town/StaticMercenary.h"
 
@@ -87,7 +88,7 @@ void Mercenary::DisplayMercenary() {
 }
 
 void Mercenary::Strengthen() {
-    const Json& record = json::Get(json::Get(HeroSave::Peek(), "mer"), Key());
+    const Json& record = json::Get(json::Get(HeroSave::Peek(), savekey::kMer), Key());
     if (!record.is_object()) return;
     GameObject& panel = Tool::Instance->defPrompt->RequireParent().Require("AddMb");
     StaticMercenary::DisplayAddMb(record, panel, id);
@@ -100,7 +101,7 @@ void Mercenary::MerList() {
     panel.SetActive(true);
     GameObject& center = panel.Require("Center");
     Tool::deleteDelGame(center);
-    const Json& mer = json::Get(HeroSave::Peek(), "mer");
+    const Json& mer = json::Get(HeroSave::Peek(), savekey::kMer);
     if (!mer.is_object()) return;
     for (const auto& [key, record] : mer.items()) {
         if (!StaticMercenary::Row(key)) continue;
@@ -148,7 +149,8 @@ void Mercenary::BattleSkills() {
     GameObject& center = panel.Require("Center");
     Tool::deleteDelGame(center);
     const Json& row = *StaticMercenary::Row(Key());
-    const Json& learned = json::Get(json::Get(json::Get(HeroSave::Peek(), "mer"), Key()), "skill");
+    const Json& learned =
+        json::Get(json::Get(json::Get(HeroSave::Peek(), savekey::kMer), Key()), savekey::kSkill);
     for (const char* list : {"skill", "up_skill"}) {
         const bool unlockable = std::string_view(list) == "up_skill";
         for (const auto& [key, value] : json::Get(row, list).items()) {
@@ -172,8 +174,8 @@ void Mercenary::BattleDescribe() {
     const std::string skill = std::to_string(num);
     const Json& sk = json::Get(SkillTable(), skill);
     const Json& row = *StaticMercenary::Row(Key());
-    const Json& record = json::Get(json::Get(HeroSave::Peek(), "mer"), Key());
-    const int lv = json::Int(json::Get(record, "skill"), skill);
+    const Json& record = json::Get(json::Get(HeroSave::Peek(), savekey::kMer), Key());
+    const int lv = json::Int(json::Get(record, savekey::kSkill), skill);
 
     if (lv > 0) {
         SetText(panel.Require("Name"),
@@ -205,9 +207,9 @@ void Mercenary::Learn() {
     if (!json::Get(SkillTable(), skill).is_object()) return;
     Json& sk = AttRun::Instance->mercenaryJob["skill"][skill];
     const Json& save = HeroSave::Peek();
-    const Json& record = json::Get(json::Get(save, "mer"), Key());
+    const Json& record = json::Get(json::Get(save, savekey::kMer), Key());
     if (!record.is_object()) return;
-    const int lv = json::Int(json::Get(record, "skill"), skill);
+    const int lv = json::Int(json::Get(record, savekey::kSkill), skill);
     const int64_t price = json::Long(sk, "money");
     if (!Purse::AffordGold(save, price, Purse::Scene::kLevel)) return;
     if (lv >= json::Int(sk, "max_lv")) return Tool::Instance->AttNoText("技能等级已满");
@@ -217,7 +219,7 @@ void Mercenary::Learn() {
     const int level = lv + 1;
     HeroSave::Change([&](Json& user) {
         Purse::TakeGold(user, price);
-        user["mer"][Key()]["skill"][skill] = level;
+        user[savekey::kMer][Key()][savekey::kSkill][skill] = level;
     });
 
     if (User* unit = StaticMercenary::Unit(Key())) {

@@ -5,6 +5,7 @@
 #include "platform/ui/Image.h"
 #include "services/HeroSave.h"
 #include "services/PublicText.h"
+#include "services/SaveKeys.h"
 #include "services/Tool.h"
 #include "town/Dimension.h"
 
@@ -32,8 +33,8 @@ const char* StaticDimension::TierOf(int roll) {
 
 void StaticDimension::Career(Json& user) {
     const Json& pools = json::Get(AttRun::Instance->taskJob, "5");
-    const std::string own = json::Text(user, "work_equip");
-    const Json& held = json::Get(user, "career_skill");
+    const std::string own = json::Text(user, savekey::kWorkEquip);
+    const Json& held = json::Get(user, savekey::kCareerSkill);
     Json offers = Json::object();
     for (int attempt = 0; attempt < kDrawAttempts && std::ssize(offers) < kOffers; ++attempt) {
         Json joined = Json::array();
@@ -46,7 +47,7 @@ void StaticDimension::Career(Json& user) {
         const std::string id = json::ToText(joined[Tool::GetRandom(0, static_cast<int>(joined.size()))]);
         if (!json::Has(offers, id) && !json::Has(held, id)) offers[id] = 1;
     }
-    user["day_skill"] = std::move(offers);
+    user[savekey::kDaySkill] = std::move(offers);
 }
 
 void StaticDimension::CareerList() {
@@ -55,7 +56,7 @@ void StaticDimension::CareerList() {
     panel.SetActive(true);
     GameObject& rows = panel.Require("Skills");
     Tool::deleteDelGame(rows);
-    const Json& offers = json::Get(user, "day_skill");
+    const Json& offers = json::Get(user, savekey::kDaySkill);
     for (const auto& [id, flag] : json::ObjectOrEmpty(offers).items()) {
         const Json& skill = json::Get(json::Get(Tool::Instance->userJob, "skill"), id);
         const GameObject& row = Tool::LoadByName("Att/Career", rows);
@@ -65,7 +66,7 @@ void StaticDimension::CareerList() {
             text::ReplaceAll(json::Text(skill, "describe"), "A", json::Text(skill, "num"));
         row.Require("Btn").Require<Dimension>().id = id;
     }
-    const int64_t price = json::Long(user, "day_ref");
+    const int64_t price = json::Long(user, savekey::kDayRef);
     PublicText::In(panel.Require("Num")).text = std::to_string(price);
     panel.Require("Num").SetActive(price >= 0);
     panel.Require("Money").SetActive(price >= 0);

@@ -8,6 +8,7 @@
 #include "platform/io/Log.h"
 #include "platform/io/Numbers.h"
 #include "services/PublicText.h"
+#include "services/SaveKeys.h"
 #include "services/Tool.h"
 #include "town/Box.h"
 #include "town/Mercenary.h"
@@ -22,10 +23,10 @@ constexpr Vec2 kStartOffset{-0.5f, 0};
 constexpr Vec2 kDrawOffset{-0.6f, -0.25f};
 
 void LearnSkills(User& unit, const Json& record) {
-    if (!json::Has(record, "skill")) return;
+    if (!json::Has(record, savekey::kSkill)) return;
     unit.mercenarySkill = Json::object();
     Json& skills = AttRun::Instance->mercenaryJob["skill"];
-    for (const auto& [id, level] : json::Get(record, "skill").items()) {
+    for (const auto& [id, level] : json::Get(record, savekey::kSkill).items()) {
         // The table is the only source of skill records: a save from elsewhere may name others.
         if (!json::Get(skills, id).is_object()) {
             Log::Info("the mercenary skill " + id + " is unknown; it is left out");
@@ -72,16 +73,16 @@ void Spawn(const std::string& id, const Json& record, const Json& row) {
 void StaticMercenary::SaveMercenary(Json& user, const std::string& id) {
     const Json& row = json::Get(json::Get(AttRun::Instance->mercenaryJob, "user"), id);
     if (!row.is_object()) throw ContentError("the mercenary table has no mercenary " + id);
-    user["mer"][id] = {
-        {"att", json::Get(row, "att")},
-        {"def", json::Get(row, "def")},
-        {"life", json::Get(row, "life")},
-        {"str_att", 0},
-        {"str_def", 0},
-        {"str_life", 0},
-        {"skill", json::Get(row, "skill")},
-        {"equips", Json::object()},
-        {"war", 0},
+    user[savekey::kMer][id] = {
+        {savekey::kAtt, json::Get(row, "att")},
+        {savekey::kDef, json::Get(row, "def")},
+        {savekey::kLife, json::Get(row, "life")},
+        {savekey::kStrAtt, 0},
+        {savekey::kStrDef, 0},
+        {savekey::kStrLife, 0},
+        {savekey::kSkill, json::Get(row, "skill")},
+        {savekey::kEquips, Json::object()},
+        {savekey::kWar, 0},
     };
 }
 
@@ -100,8 +101,8 @@ void StaticMercenary::FirstOneTask() {
 
 void StaticMercenary::MerRun(const Json& user, const Json& merjob) {
     const Json& rows = json::Get(merjob, "user");
-    for (const auto& [id, record] : json::Get(user, "mer").items()) {
-        if (json::Int(record, "war") != 1) continue;
+    for (const auto& [id, record] : json::Get(user, savekey::kMer).items()) {
+        if (json::Int(record, savekey::kWar) != 1) continue;
         // Paths are made from the id, so only ids the table knows may make them.
         if (!json::Get(rows, id).is_object()) {
             Log::Info("the mercenary " + id + " is unknown; it stays out of the battle");

@@ -6,6 +6,7 @@
 #include "platform/ui/Image.h"
 #include "services/HeroSave.h"
 #include "services/PublicText.h"
+#include "services/SaveKeys.h"
 #include "services/Tool.h"
 #include "town/Mercenary.h"
 #include "town/StaticMercenary.h"
@@ -15,14 +16,14 @@ namespace {
 constexpr Color kDeployedTint{0.9529412f, 0.94509804f, 0.3019608f, 0.18039216f};
 
 bool IsDeployed(const Json& record) {
-    return json::Int(record, "war") == 1;
+    return json::Int(record, savekey::kWar) == 1;
 }
 
 // Worn items that leave a mercenary go where taken-off items go: the end of the bag.
 void ReturnToBag(Json& user, const Json& worn) {
     if (!worn.is_object() || worn.empty()) return;
-    if (!json::Get(user, "knapsack_equips").is_array()) user["knapsack_equips"] = Json::array();
-    for (const auto& [slot, record] : worn.items()) user["knapsack_equips"].push_back(record);
+    if (!json::Get(user, savekey::kKnapsackEquips).is_array()) user[savekey::kKnapsackEquips] = Json::array();
+    for (const auto& [slot, record] : worn.items()) user[savekey::kKnapsackEquips].push_back(record);
 }
 
 }  // namespace
@@ -32,7 +33,7 @@ void StaticMercenary::MerList() {
     panel.SetActive(true);
     GameObject& center = panel.Require("Center");
     Tool::deleteDelGame(center);
-    const Json& mer = json::Get(HeroSave::Peek(), "mer");
+    const Json& mer = json::Get(HeroSave::Peek(), savekey::kMer);
     if (!mer.is_object()) return;
     for (const auto& [id, record] : mer.items()) {
         if (!Row(id)) continue;
@@ -62,7 +63,7 @@ GameObject& StaticMercenary::RosterRow(GameObject& center, const std::string& id
 }
 
 void StaticMercenary::Deploy(Json& user, const std::string& id) {
-    Json& mer = user["mer"];
+    Json& mer = user[savekey::kMer];
     if (!json::Get(mer, id).is_object()) return;
     Json& chosen = mer[id];
     // The spawn takes the first deployed in key order, so that is the position that moves.
@@ -70,25 +71,25 @@ void StaticMercenary::Deploy(Json& user, const std::string& id) {
     for (auto& [key, record] : mer.items()) {
         if (key == id || !record.is_object() || !IsDeployed(record)) continue;
         if (from || IsDeployed(chosen)) {
-            record["war"] = 0;
+            record[savekey::kWar] = 0;
         } else {
             from = &record;
         }
     }
     Json returned;
     if (from) {
-        returned = json::Get(chosen, "equips");
+        returned = json::Get(chosen, savekey::kEquips);
         for (const char* key : kStrengthKeys) {
             // A position that had points of its own keeps them too.
             chosen[key] = SaturatedSum(json::Long(chosen, key), json::Long(*from, key));
             (*from)[key] = 0;
         }
-        const Json& worn = json::Get(*from, "equips");
-        chosen["equips"] = worn.is_object() ? worn : Json::object();
-        (*from)["equips"] = Json::object();
-        (*from)["war"] = 0;
+        const Json& worn = json::Get(*from, savekey::kEquips);
+        chosen[savekey::kEquips] = worn.is_object() ? worn : Json::object();
+        (*from)[savekey::kEquips] = Json::object();
+        (*from)[savekey::kWar] = 0;
     }
-    chosen["war"] = 1;
+    chosen[savekey::kWar] = 1;
     // Last, as a new key in the save would move what the references above point into.
     ReturnToBag(user, returned);
 }

@@ -12,6 +12,7 @@
 #include "services/HeroSave.h"
 #include "services/PlotText.h"
 #include "services/Purse.h"
+#include "services/SaveKeys.h"
 #include "services/Tool.h"
 
 namespace {
@@ -21,8 +22,8 @@ constexpr int kLevelsPerTier = 5;
 constexpr int kRewardTierBonus = 5;
 
 // A challenge's permanent stat, by its `drug_type`.
-constexpr const char* kPermanentStats[] = {"drug_cri", "drug_crs", "drug_block", "drug_tenacity",
-                                           "drug_dodge"};
+constexpr const char* kPermanentStats[] = {savekey::kDrugCri, savekey::kDrugCrs, savekey::kDrugBlock,
+                                           savekey::kDrugTenacity, savekey::kDrugDodge};
 
 // Values of a quest's `reward_type`.
 enum RewardType { kEquipment = 1, kItems = 2, kCareer = 3 };
@@ -51,14 +52,14 @@ void TakeGoods(Json& user, const Json& goods) {
         } else if (good == StaticTask::kDiamonds) {
             Purse::TakeDiamonds(amount);
         } else {
-            json::Add(user["knapsack"], good, -amount);
+            json::Add(user[savekey::kKnapsack], good, -amount);
         }
     }
 }
 
 // Removes one entry of the quest, however often a damaged save lists it.
 void RemoveQuest(Json& user, int task_id) {
-    Json& active = user["task"];
+    Json& active = user[savekey::kTask];
     if (!active.is_array()) return;
     const auto found =
         std::ranges::find_if(active, [task_id](const Json& id) { return json::ToInt(id) == task_id; });
@@ -69,7 +70,7 @@ void GiveExp(int exp, Json& user) {
     if (const Ref<User>& hero = AttRun::Instance->hreo) {
         hero->AddExp(exp, user);
     } else {
-        json::Add(user, "exp", exp);
+        json::Add(user, savekey::kExp, exp);
     }
 }
 
@@ -104,16 +105,16 @@ bool StaticTask::HasGoods(const Json& user, const Json& goods) {
 int64_t StaticTask::Held(const Json& user, std::string_view good) {
     if (good == StaticTask::kGold) return Purse::Gold(user);
     if (good == StaticTask::kDiamonds) return Purse::Diamonds();
-    return json::Long(json::Get(user, "knapsack"), good);
+    return json::Long(json::Get(user, savekey::kKnapsack), good);
 }
 
 bool StaticTask::HasPassed(const Json& user, std::string_view career) {
-    const std::vector<std::string> passed = text::Split(json::Text(user, "work_all"), ",");
+    const std::vector<std::string> passed = text::Split(json::Text(user, savekey::kWorkAll), ",");
     return std::ranges::find(passed, career) != passed.end();
 }
 
 void StaticTask::AddQuest(Json& user, const Json& task_id) {
-    Json& active = user["task"];
+    Json& active = user[savekey::kTask];
     if (!active.is_array()) active = Json::array();
     const int id = json::ToInt(task_id);
     if (std::ranges::none_of(active, [id](const Json& held) { return json::ToInt(held) == id; }))
@@ -124,7 +125,7 @@ void StaticTask::OverTask(int task_id, int lnid) {
     AttRun& run = *AttRun::Instance;
     const Json q = run.Quest(task_id);
     Json user = HeroSave::Read();
-    if (lnid > 0) user["ln"] = std::max(json::Int(user, "ln"), lnid);
+    if (lnid > 0) user[savekey::kLn] = std::max(json::Int(user, savekey::kLn), lnid);
     const int type = json::Int(q, "type");
     if (type == kChallengeReward) return Challenge(q);
 
@@ -135,8 +136,8 @@ void StaticTask::OverTask(int task_id, int lnid) {
         TakeGoods(user, goods);
     }
     RemoveQuest(user, task_id);
-    if (!user["old_task"].is_array()) user["old_task"] = Json::array();
-    user["old_task"].push_back(task_id);
+    if (!user[savekey::kOldTask].is_array()) user[savekey::kOldTask] = Json::array();
+    user[savekey::kOldTask].push_back(task_id);
     if (json::Has(q, kGold)) Purse::GiveGold(user, json::Long(q, kGold));
 
     if (const Json& branches = json::Get(q, "reward_branch"); branches.is_object()) {
@@ -155,7 +156,7 @@ void StaticTask::OverTask(int task_id, int lnid) {
                 SaveTaskEquip(user, json::Get(q, "reward_id"), json::Int(q, "lv"), json::Int(q, "qu"));
                 break;
             case kItems:
-                json::Add(user["knapsack"], json::Text(q, "reward_id"), json::Long(q, "reward_num"));
+                json::Add(user[savekey::kKnapsack], json::Text(q, "reward_id"), json::Long(q, "reward_num"));
                 break;
             case kCareer:
                 // The change of career writes the save; its story is the whole of the reward's display.
@@ -185,7 +186,7 @@ void StaticTask::Challenge(const Json& tasp) {
         user[stat] = json::FromFloat(json::Float(user, stat) + json::Float(tasp, "drug_num"));
     }
     if (json::Has(tasp, "role")) {
-        json::Add(user["role"], json::Text(tasp, "role"), 1);
+        json::Add(user[savekey::kRole], json::Text(tasp, "role"), 1);
         ShowStory(json::Text(tasp, "task_img"), json::Text(tasp, "task_text"));
     }
     if (const Json& equips = json::Get(tasp, "equips"); equips.is_array() && !equips.empty()) {

@@ -5,6 +5,7 @@
 #include "platform/ui/Image.h"
 #include "services/AccountSave.h"
 #include "services/PublicText.h"
+#include "services/SaveKeys.h"
 #include "town/StaticTask.h"
 
 namespace {
@@ -26,20 +27,20 @@ int StaticTask::GetExp(int lnnum) {
 
 void StaticTask::AddLnExp(int exp) {
     AccountSave::Change([exp](Json& account) {
-        const int level = json::Int(account, "ln_lv");
+        const int level = json::Int(account, savekey::kLnLv);
         if (level >= kTopFavour) return;
-        int64_t total = json::Long(account, "ln_exp") + exp;
+        int64_t total = json::Long(account, savekey::kLnExp) + exp;
         // One level a gift at most; what is left over stays, even past the next threshold.
         const int threshold = GetExp(level);
         const bool levelUp = total >= threshold;
         if (levelUp) {
-            account["ln_lv"] = level + 1;
+            account[savekey::kLnLv] = level + 1;
             total -= threshold;
         }
-        account["ln_exp"] = total;
+        account[savekey::kLnExp] = total;
         if (!levelUp || level + 1 < kTopFavour) return;
         // An artifact the account has is kept as it is, whatever level it has grown to.
-        Json& amulet = account["amulet"];
+        Json& amulet = account[savekey::kAmulet];
         if (!json::Has(amulet, kMerchantArtifact)) amulet[kMerchantArtifact] = {{"lv", 1}, {"exp", 0}};
         if (const Ref<User>& hero = AttRun::Instance->hreo) hero->neng_num += kArtifactEnergy;
     });
@@ -48,7 +49,7 @@ void StaticTask::AddLnExp(int exp) {
 void StaticTask::GetExp() {
     const GameObject& top = AttRun::Instance->city->Require("Merchant/Top");
     const Json account = AccountSave::Read();
-    const int level = json::Int(account, "ln_lv");
+    const int level = json::Int(account, savekey::kLnLv);
     PublicText::In(top.Require("Left")).text = "好感度：LV" + std::to_string(level);
     Image& bar = top.Require("Red/Image").Require<Image>();
     if (level >= kTopFavour) {
@@ -56,7 +57,7 @@ void StaticTask::GetExp() {
         bar.SetFill(1);
         return;
     }
-    const int64_t points = json::Long(account, "ln_exp");
+    const int64_t points = json::Long(account, savekey::kLnExp);
     const int threshold = GetExp(level);
     PublicText::In(top.Require("Right")).text = std::to_string(points) + "/" + std::to_string(threshold);
     bar.SetFill(static_cast<float>(points), static_cast<float>(threshold));
@@ -64,6 +65,6 @@ void StaticTask::GetExp() {
 
 int64_t StaticTask::ShopPrice(int64_t money) {
     const Json account = AccountSave::Read();
-    const int64_t level = json::Long(json::Get(account, "public_talent"), kTradingTalent);
+    const int64_t level = json::Long(json::Get(account, savekey::kPublicTalent), kTradingTalent);
     return std::max<int64_t>(money + money * level * kPercentPerTalentLevel / -100, 0);
 }

@@ -9,6 +9,7 @@
 #include "platform/ui/Image.h"
 #include "services/HeroSave.h"
 #include "services/PublicText.h"
+#include "services/SaveKeys.h"
 #include "services/Tool.h"
 #include "town/DayExp.h"
 
@@ -104,11 +105,11 @@ void Task::GetTask() {
 }
 
 void Task::GoTask() {
-    if (json::Int(HeroSave::Peek(), "stamina") < kStaminaCost) {
+    if (json::Int(HeroSave::Peek(), savekey::kStamina) < kStaminaCost) {
         Tool::Instance->AttNoText("耐力不足");
         return;
     }
-    HeroSave::Change([](Json& user) { json::Add(user, "stamina", -kStaminaCost); });
+    HeroSave::Change([](Json& user) { json::Add(user, savekey::kStamina, -kStaminaCost); });
 
     AttRun& run = *AttRun::Instance;
     switch (id) {
@@ -145,13 +146,14 @@ void Task::SkillOver() {
         case kStoneQuarry: text = DayExp::Wood(user, kGot, "66", 1); break;
         case kExperienceStone: {
             // The save's own stage, as the run's record is a quest boss's or a dungeon's in those runs.
-            const int min_level = json::Int(AttRun::Region(json::Int(user, "barrier")), "min_level");
-            const int base = (min_level + json::Int(user, "barrier_num")) * kExpPerStage - kExpPerStage;
+            const int min_level = json::Int(AttRun::Region(json::Int(user, savekey::kBarrier)), "min_level");
+            const int base =
+                (min_level + json::Int(user, savekey::kBarrierNum)) * kExpPerStage - kExpPerStage;
             const int amount = base + Tool::GetRandom(0, kMostBonusPercent) * base / 100;
             if (run.hreo) {
                 run.hreo->AddExp(amount, user);
             } else {
-                json::Add(user, "exp", amount);
+                json::Add(user, savekey::kExp, amount);
             }
             text = kGot + std::to_string(amount) + "强化经验";
             break;
@@ -162,7 +164,7 @@ void Task::SkillOver() {
 
     HeroSave::Write(user);
     run.SelectExp();
-    SetText(run.Object().Require("Bottom/Top/Tn"), "耐力：" + json::Text(user, "stamina"));
+    SetText(run.Object().Require("Bottom/Top/Tn"), "耐力：" + json::Text(user, savekey::kStamina));
 
     GameObject& yes = tra->Require("Num1/Btns/Btn1");
     SetText(yes, "确定");

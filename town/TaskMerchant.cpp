@@ -8,6 +8,7 @@
 #include "services/HeroSave.h"
 #include "services/PublicText.h"
 #include "services/Purse.h"
+#include "services/SaveKeys.h"
 #include "services/Tool.h"
 #include "town/DayExp.h"
 #include "town/StaticMercenary.h"
@@ -73,7 +74,7 @@ int StockOf(int id) {
 
 // The storyline never goes back: the fallback and the arrival chapters lead to its first place.
 void ReachChapter(Json& user, int lnid) {
-    user["ln"] = std::max(json::Int(user, "ln"), lnid);
+    user[savekey::kLn] = std::max(json::Int(user, savekey::kLn), lnid);
 }
 
 void ShowDialogue(const GameObject& merchant) {
@@ -97,7 +98,7 @@ void Task::GetSaiLin() {
     GameObject& rows = shop.Require("Center");
     Tool::deleteDelGame(rows);
     const Json account = AccountSave::Read();
-    const int favour = json::Int(account, "ln_lv");
+    const int favour = json::Int(account, savekey::kLnLv);
     const Json& stock = json::Get(json::Get(run.taskJob, "1"), "shop");
     ShopList(json::Get(stock, "1"), favour + kFirstItemRows, kItemRows, rows);
     ShopList(json::Get(stock, "2"), favour >= 2 ? favour / 2 : 0, kOfferRows, rows);
@@ -110,12 +111,12 @@ void Task::GetSaiLin() {
     merchant.Require("Gifts").SetActive(false);
 
     Json user = HeroSave::Read();
-    Json& mercenaries = user["mer"];
+    Json& mercenaries = user[savekey::kMer];
     if (!mercenaries.is_object()) mercenaries = Json::object();
-    if (json::Int(user, "ln") == 0) {
+    if (json::Int(user, savekey::kLn) == 0) {
         tasktype = kSay;
         ShowDialogue(merchant);
-        const bool acquainted = favour != 0 || json::Long(account, "ln_exp") != 0;
+        const bool acquainted = favour != 0 || json::Long(account, savekey::kLnExp) != 0;
         TaskGo(json::Get(json::Get(Chapters(), "1"), "text"), acquainted ? kAcquaintedLine : 0, 1);
     } else if (favour == kJoiningFavour && !json::Has(mercenaries, kMerchantMercenary)) {
         tasktype = kSay;
@@ -134,7 +135,7 @@ void Task::Talk() {
     tasktype = kSay;
     ShowDialogue(Merchant());
     const Json& user = HeroSave::Peek();
-    const int next = json::Int(user, "ln") + 1;
+    const int next = json::Int(user, savekey::kLn) + 1;
     const Json& chapter = json::Get(Chapters(), next);
     const Json& fallback = json::Get(json::Get(Chapters(), kFallbackChapter), "text");
     if (!chapter.is_object()) return TaskGo(fallback, 0, 1);
@@ -171,7 +172,7 @@ void Task::TaskGo(const Json& taskjob, int num, int lnid) {
             break;
         case kOfferQuest: {
             const Json& wanted = json::Get(line, "task_num");
-            const Json& bag = json::Get(HeroSave::Peek(), "knapsack");
+            const Json& bag = json::Get(HeroSave::Peek(), savekey::kKnapsack);
             const bool ready = json::Int(line, "task_type") == kBringItems && wanted.is_object() &&
                                std::ranges::all_of(wanted.items(), [&bag](const auto& item) {
                                    return json::Has(bag, item.key()) &&
@@ -267,7 +268,7 @@ void Task::ShopPay() const {
     }
     HeroSave::Change([gold, &offer](Json& user) {
         Purse::TakeGold(user, gold);
-        json::Add(user["knapsack"], json::Text(offer, "id"), 1);
+        json::Add(user[savekey::kKnapsack], json::Text(offer, "id"), 1);
     });
     stock.text = std::to_string(left - 1);
     AttRun::Instance->TopRefresh();
@@ -279,7 +280,7 @@ void Task::SendGiftsList() const {
     Object().RequireParent().SetActive(false);
     GameObject& list = panel.Require("Image");
     Tool::deleteDelGame(list);
-    const Json& bag = json::Get(HeroSave::Peek(), "knapsack");
+    const Json& bag = json::Get(HeroSave::Peek(), savekey::kKnapsack);
     for (const Gift& gift : kGifts) {
         const int64_t count = json::Long(bag, gift.id);
         if (count < 1) continue;
@@ -292,10 +293,10 @@ void Task::SendGiftsList() const {
 
 void Task::AddSendGifts() const {
     const std::string item = std::to_string(id);
-    const int64_t count = json::Long(json::Get(HeroSave::Peek(), "knapsack"), item);
+    const int64_t count = json::Long(json::Get(HeroSave::Peek(), savekey::kKnapsack), item);
     if (count <= 0) return Tool::Instance->AttNoText("数量不足");
     const auto gift = std::ranges::find_if(kGifts, [&item](const Gift& held) { return item == held.id; });
-    HeroSave::Change([&item](Json& user) { json::Add(user["knapsack"], item, -1); });
+    HeroSave::Change([&item](Json& user) { json::Add(user[savekey::kKnapsack], item, -1); });
     // Anything else that found its way here counts as the smallest gift.
     StaticTask::AddLnExp(gift == std::end(kGifts) ? kGifts[0].favour : gift->favour);
     SetText(Object().RequireParent().Require("Text"),

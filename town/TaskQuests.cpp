@@ -1,6 +1,7 @@
 #include "battle/AttRun.h"
 #include "services/HeroSave.h"
 #include "services/PublicText.h"
+#include "services/SaveKeys.h"
 #include "services/Tool.h"
 #include "town/DayExp.h"
 #include "town/StaticTask.h"
@@ -34,7 +35,7 @@ void Task::TaskList() const {
     panel.Require("Content").SetActive(false);
     GameObject& list = panel.Require("List");
     Tool::deleteDelGame(list);
-    for (const Json& quest : json::Get(HeroSave::Peek(), "task")) {
+    for (const Json& quest : json::Get(HeroSave::Peek(), savekey::kTask)) {
         GameObject& row = Tool::LoadByName("Att/City/TaskList", list);
         SetText(row.Require("Text"), json::Text(AttRun::Instance->Quest(json::ToInt(quest)), "name"));
         Task& open = row.Require("Image").Require<Task>();

@@ -7,6 +7,7 @@
 #include "services/PlotText.h"
 #include "services/PublicText.h"
 #include "services/Purse.h"
+#include "services/SaveKeys.h"
 #include "services/Tool.h"
 #include "town/Box.h"
 #include "town/CityRun.h"
@@ -71,7 +72,8 @@ void Offer(int npc, int num, std::string text) {
 
 // The career's quest item and how many of it the hero holds; null when the career has none.
 const Json& CareerItem(const Json& user) {
-    return json::Get(json::Get(json::Get(AttRun::Instance->taskJob, "3"), json::Text(user, "work")), "id");
+    return json::Get(json::Get(json::Get(AttRun::Instance->taskJob, "3"), json::Text(user, savekey::kWork)),
+                     "id");
 }
 
 int Donation(int made) {
@@ -118,7 +120,7 @@ void TaskRole::TalkTo(Json& user, const Json& npc) const {
     StaticTask::TaskDis(dialog, "Img/Bg/Task/" + std::to_string(type), "", type == kShadowNpc ? 2 : 1);
 
     const std::string key = std::to_string(type);
-    Json& stages = user["role"];
+    Json& stages = user[savekey::kRole];
     if (!stages.is_object()) stages = Json::object();
     if (!json::Has(stages, key)) {
         StaticTask::Say(dialog, json::Text(json::Get(npc, "pt1"), "1"));
@@ -128,18 +130,18 @@ void TaskRole::TalkTo(Json& user, const Json& npc) const {
 
     const int stage = json::Int(stages, key);
     const int64_t total = HeroSave::Strength(user);
-    const std::string work = json::Text(user, "work");
+    const std::string work = json::Text(user, savekey::kWork);
     const Json& careerQuest = json::Get(json::Get(npc, "zy"), work);
     if (total > kCareerQuestTotal && stage == kMet && careerQuest.is_object()) {
         return Offer(type, kTakeCareerQuest, json::Text(careerQuest, "describe"));
     }
     const Json& item = CareerItem(user);
     const std::string special = json::Text(json::Get(npc, "sq"), "describe");
-    if (!item.is_null() && json::Long(json::Get(user, "knapsack"), json::ToText(item)) >= 1 &&
+    if (!item.is_null() && json::Long(json::Get(user, savekey::kKnapsack), json::ToText(item)) >= 1 &&
         json::Int(npc, "sqid") == json::ToInt(item)) {
         return Offer(type, kTakeSpecialQuest, special);
     }
-    const int family = json::Int(user, "work_equip");
+    const int family = json::Int(user, savekey::kWorkEquip);
     if (family == json::Int(npc, "work_equip") && total > kFamilyQuestTotal &&
         family == kFamilyWithoutRelic) {
         return Offer(type, kTakeSpecialQuest, special);
@@ -167,12 +169,13 @@ void TaskRole::TalkTo(Json& user, const Json& npc) const {
 
 void TaskRole::TakeQuest(Json& user, const Json& npc) const {
     if (num == kTakeCareerQuest) {
-        user["role"][std::to_string(type)] = kCareerQuestTaken;
-        StaticTask::AddQuest(user,
-                             json::Get(json::Get(json::Get(npc, "zy"), json::Text(user, "work")), "id"));
+        user[savekey::kRole][std::to_string(type)] = kCareerQuestTaken;
+        StaticTask::AddQuest(
+            user, json::Get(json::Get(json::Get(npc, "zy"), json::Text(user, savekey::kWork)), "id"));
     } else {
         // The career's item is handed over for the quest.
-        if (const Json& item = CareerItem(user); !item.is_null()) user["knapsack"][json::ToText(item)] = 0;
+        if (const Json& item = CareerItem(user); !item.is_null())
+            user[savekey::kKnapsack][json::ToText(item)] = 0;
         StaticTask::AddQuest(user, json::Get(json::Get(npc, "sq"), "id"));
     }
     StaticTask::CloseTask(Dialog());
@@ -180,7 +183,7 @@ void TaskRole::TakeQuest(Json& user, const Json& npc) const {
 
 void TaskRole::Church(Json& user) const {
     GameObject& dialog = Dialog();
-    const int made = json::Int(json::Get(user, "role"), kChurchKey);
+    const int made = json::Int(json::Get(user, savekey::kRole), kChurchKey);
     const int donation = Donation(made);
     dialog.Require("Bottom/Btns/Image").SetActive(true);
     StaticTask::TaskDis(dialog, "Img/Bg/Mercenary/2", "", 1);
@@ -195,7 +198,7 @@ void TaskRole::Church(Json& user) const {
         SetText(accept, "捐助");
     } else {
         if (!Purse::SpendGold(user, donation, Purse::Scene::kLevel)) return StaticTask::CloseTask(dialog);
-        user["role"][kChurchKey] = made + 1;
+        user[savekey::kRole][kChurchKey] = made + 1;
         if (made + 1 < static_cast<int>(std::size(kDonations))) {
             StaticTask::Say(dialog, "非常感谢您的捐助");
         } else {
@@ -203,7 +206,7 @@ void TaskRole::Church(Json& user) const {
                 dialog,
                 "感谢你在教会捐助了这么多资金，我在教会的任务也完成了。如果你之后需要我帮助的话，可以到公会来"
                 "找我。（提示：你现在可以在公会泰罗处招募佣兵艾露莎）");
-            Json& mercenaries = user["mer"];
+            Json& mercenaries = user[savekey::kMer];
             if (!mercenaries.is_object()) mercenaries = Json::object();
             if (!json::Has(mercenaries, kChurchMercenary))
                 StaticMercenary::SaveMercenary(user, kChurchMercenary);

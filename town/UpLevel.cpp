@@ -9,6 +9,7 @@
 #include "services/HeroSave.h"
 #include "services/PublicText.h"
 #include "services/Purse.h"
+#include "services/SaveKeys.h"
 #include "services/Tool.h"
 #include "town/CityRun.h"
 #include "town/DayExp.h"
@@ -115,7 +116,7 @@ Json UpLevel::UpNum(int64_t lv, int type) {
 
 int UpLevel::Tier(const Json& user, int building) {
     const Product* product = ProductOf(building);
-    const Json& tier = json::Get(json::Get(user, "city"), product ? product->tierKey : "");
+    const Json& tier = json::Get(json::Get(user, savekey::kCity), product ? product->tierKey : "");
     if (!product || tier.is_null()) return 1;
     return std::clamp(json::ToInt(tier), 1, product->maxTier);
 }
@@ -159,7 +160,7 @@ void UpLevel::ChangeTier(Json& user) const {
     });
     if (product == std::end(kProducts)) return;
     const int tier = Tier(user, product->building) + (type == product->up ? 1 : -1);
-    user["city"][product->tierKey] = std::clamp(tier, 1, product->maxTier);
+    user[savekey::kCity][product->tierKey] = std::clamp(tier, 1, product->maxTier);
     // Written at a bound too, as the arrow always does.
     HeroSave::Write(user);
     UpdateNum(user, Panel().Require("Image5"), product->building);
@@ -168,13 +169,13 @@ void UpLevel::ChangeTier(Json& user) const {
 void UpLevel::UpSelect(GameObject& tr, const Json& user, int type) {
     tr.Require("Ktln").SetActive(false);
     tr.Require("Ktln2").SetActive(false);
-    const int64_t lv = json::Long(json::Get(user, "city"), std::to_string(type));
+    const int64_t lv = json::Long(json::Get(user, savekey::kCity), std::to_string(type));
     const Json row = UpNum(lv, type);
 
     SetText(tr, "Name", Name(type));
     if (type == kChurch) {
         tr.Require("Ktln").SetActive(true);
-        const Json& donations = json::Get(json::Get(user, "role"), kChurchNpc);
+        const Json& donations = json::Get(json::Get(user, savekey::kRole), kChurchNpc);
         tr.Require("Ktln2").SetActive(donations.is_null() || json::ToLong(donations) <= kLastDonationWithMark);
     }
     SetText(tr, "Lv", "等级:" + std::to_string(lv));
@@ -192,7 +193,7 @@ void UpLevel::UpSelect(GameObject& tr, const Json& user, int type) {
 }
 
 bool UpLevel::SaveCity(Json& user, int type) {
-    const int64_t lv = json::Long(json::Get(user, "city"), std::to_string(type));
+    const int64_t lv = json::Long(json::Get(user, savekey::kCity), std::to_string(type));
     const Json row = UpNum(lv, type);
     const auto refuse = [](std::string prompt) {
         Tool::Instance->AttNoText(std::move(prompt));
@@ -200,7 +201,7 @@ bool UpLevel::SaveCity(Json& user, int type) {
     };
     if (row.empty()) return false;
     if (!Purse::AffordGold(user, json::Long(row, "money"), Purse::Scene::kLevel)) return false;
-    const Json& bag = json::Get(user, "knapsack");
+    const Json& bag = json::Get(user, savekey::kKnapsack);
     for (const Material& material : kMaterials) {
         if (!json::Has(bag, material.id) || json::Long(bag, material.id) < json::Long(row, material.cost)) {
             return refuse(material.shortage);
@@ -208,14 +209,15 @@ bool UpLevel::SaveCity(Json& user, int type) {
     }
     if (type != kMainCity) {
         const int64_t upnum = json::Long(row, "upnum");
-        if (upnum * lv >= json::Long(json::Get(user, "city"), "1")) {
+        if (upnum * lv >= json::Long(json::Get(user, savekey::kCity), "1")) {
             return refuse("主城等级达到" + std::to_string(upnum * (lv + 1)) + "级，可以升级");
         }
     }
 
     Purse::TakeGold(user, json::Long(row, "money"));
-    for (const Material& material : kMaterials) json::Add(user["knapsack"], material.id, -json::Long(row, material.cost));
-    json::Add(user["city"], std::to_string(type), 1);
+    for (const Material& material : kMaterials)
+        json::Add(user[savekey::kKnapsack], material.id, -json::Long(row, material.cost));
+    json::Add(user[savekey::kCity], std::to_string(type), 1);
     HeroSave::Write(user);
     return true;
 }
@@ -224,7 +226,7 @@ void UpLevel::UpdateNum(const Json& user, GameObject& tr, int tpe) {
     const Product* product = ProductOf(tpe);
     if (!product) return;
     tr.Require("Type").SetActive(true);
-    const int64_t lv = json::Long(json::Get(user, "city"), std::to_string(tpe));
+    const int64_t lv = json::Long(json::Get(user, savekey::kCity), std::to_string(tpe));
     const int tier = Tier(user, tpe);
     const std::string item = DayExp::ItemName(std::to_string(product->firstItem + tier - 1));
     const int output = AttRun::GetLvnum(json::Float(UpNum(lv, tpe), "lvnum"), tier, product->decay);
