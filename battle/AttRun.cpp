@@ -15,6 +15,7 @@
 #include "services/HeroSave.h"
 #include "services/PublicText.h"
 #include "services/SaveKeys.h"
+#include "services/Tables.h"
 #include "services/Tool.h"
 
 REGISTER_COMPONENT(AttRun);
@@ -61,17 +62,13 @@ RunMode AttRun::Mode() const {
     return task_boss_id >= 1 ? RunMode::kQuestBoss : RunMode::kStage;
 }
 
-const Json& AttRun::Region(int number) {
-    return json::Get(json::Get(Tool::Instance->levelJob, "1"), number);
-}
-
 const Json& AttRun::Quest(int id) const {
-    return json::Get(json::Get(taskJob, "2"), id);
+    return json::Get(Tables::Quests(taskJob), id);
 }
 
 const Json& AttRun::GetFm(const std::string& fmid, const std::string& num) const {
-    const std::string levelKey = json::Text(json::Get(specialityJob, "1000"), fmid);
-    const Json& level = json::Get(json::Get(json::Get(specialityJob, num), "lv"), levelKey);
+    const std::string levelKey = json::Text(Tables::EnchantmentLevels(specialityJob), fmid);
+    const Json& level = json::Get(Tables::ProfessionLevels(specialityJob, num), levelKey);
     const Json& recipe = json::Get(json::Get(level, "data"), fmid);
     // Potions that are not crafted, such as the merchant's, lie beside the recipes.
     if (!recipe.is_null() || num != "1") return recipe;

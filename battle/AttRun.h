@@ -47,7 +47,6 @@ public:
     int RunNumber() const { return run_number_; }
 
     // Table records; null when there is none.
-    static const Json& Region(int number);
     const Json& Quest(int id) const;
     // A recipe of profession `num`.
     const Json& GetFm(const std::string& fmid, const std::string& num) const;

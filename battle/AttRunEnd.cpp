@@ -13,6 +13,7 @@
 #include "services/HeroSave.h"
 #include "services/PrefKeys.h"
 #include "services/SaveKeys.h"
+#include "services/Tables.h"
 #include "services/Tool.h"
 
 void AttRun::GameOver(OverType overtype, int go_dungeons_num, int task_id) {
@@ -79,9 +80,9 @@ void AttRun::AdvanceStage() {
     HeroSave::Change([](Json& user) {
         int region = json::Int(user, savekey::kBarrier);
         int stage = json::Int(user, savekey::kBarrierNum);
-        if (stage < json::Int(Region(region), "max_level")) {
+        if (stage < json::Int(Tables::Region(region), "max_level")) {
             user[savekey::kBarrierNum] = ++stage;
-        } else if (!Region(region + 1).is_null()) {
+        } else if (!Tables::Region(region + 1).is_null()) {
             user[savekey::kBarrier] = ++region;
             user[savekey::kBarrierNum] = stage = 1;
         }
@@ -100,10 +101,9 @@ void AttRun::AdvanceStage() {
 void AttRun::ListDrop(Json& drop, GameObject& list) {
     const int id = json::Int(drop, "id");
     const int type = json::Int(drop, "type");
-    const Json& table = Tool::Instance->equipJob;
-    const Json& record = type == RunDrop::kEquipment
-                             ? StaticTask::GetEquipId(id)
-                             : json::Get(json::Get(table, type == RunDrop::kItem ? "20000" : "3000"), id);
+    const Json& record = type == RunDrop::kEquipment ? StaticTask::GetEquipId(id)
+                         : type == RunDrop::kItem    ? Tables::Item(id)
+                                                     : Tables::Artifact(id);
     if (record.is_null())
         return Log::Error("the equipment table has no record of the drop " + json::Dump(drop));
 

@@ -13,6 +13,7 @@
 #include "services/AccountSave.h"
 #include "services/HeroSave.h"
 #include "services/SaveKeys.h"
+#include "services/Tables.h"
 #include "services/Tool.h"
 
 namespace {
@@ -102,7 +103,7 @@ void AttRun::CjbEquip(Json& user) {
 void AttRun::GetPublicSkills(const Json& public_skill) {
     public_skills_given_.clear();
     const Json owned = json::Get(AccountSave::Read(), savekey::kPublicSkill);
-    const Json& skills = json::Get(Tool::Instance->userJob, "skill");
+    const Json& skills = Tables::Skills();
     for (const std::string& id : json::Keys(public_skill)) {
         // After a login to another account the hero may list skills that it does not own.
         if (!json::Has(owned, id)) continue;

@@ -16,6 +16,7 @@
 #include "services/AccountSave.h"
 #include "services/HeroSave.h"
 #include "services/SaveKeys.h"
+#include "services/Tables.h"
 #include "services/Tool.h"
 
 namespace {
@@ -31,13 +32,13 @@ struct ModeRule {
 constexpr ModeRule kModeRules[] = {
     {.firstMonster = "enemy", .enemyType = EnemyType::kStageMonster, .music = "Audio/bg1"},
     {.firstMonster = "boss_id", .enemyType = EnemyType::kQuestBoss, .map = "boss_map", .music = "Audio/bg3"},
-    {.section = "2", .enemyType = EnemyType::kDungeonBoss, .map = "map", .music = "Audio/bg2"},
-    {.section = "3",
+    {.section = Tables::kDungeons, .enemyType = EnemyType::kDungeonBoss, .map = "map", .music = "Audio/bg2"},
+    {.section = Tables::kRealms,
      .firstMonster = "id",
      .enemyType = EnemyType::kDungeonBoss,
      .map = "map",
      .music = "Audio/bg3"},
-    {.section = "5",
+    {.section = Tables::kWaveRealms,
      .firstMonster = "enemy",
      .enemyType = EnemyType::kWaveMonster,
      .map = "map",
@@ -114,7 +115,7 @@ void AttRun::SecretSkill() {
     At("DungeonNum/SecretTrait").SetActive(hasTraits);
     if (!hasTraits) return;
 
-    const Json& traits = json::Get(Tool::Instance->levelJob, "6");
+    const Json& traits = Tables::Traits();
     const int count = std::clamp(secret_realm_lv / 15, 1, kMostTraits);
     std::vector<int> candidates(count < kMostTraits ? std::min<size_t>(traits.size(), kLastCommonTrait)
                                                     : traits.size());
@@ -139,11 +140,11 @@ void AttRun::StartMode(Json& user) {
     if (mode == RunMode::kStage) {
         barrier = json::Int(user, savekey::kBarrier);
         barrier_num = json::Int(user, savekey::kBarrierNum);
-        lvjob = Region(barrier);
+        lvjob = Tables::Region(barrier);
     } else if (mode == RunMode::kQuestBoss) {
         lvjob = Quest(task_boss_id);
     } else {
-        lvjob = json::Get(json::Get(Tool::Instance->levelJob, rule.section), dungeons_num);
+        lvjob = json::Get(Tables::Runs(rule.section), dungeons_num);
     }
     if (!lvjob.is_object()) throw ContentError("the tables have no record of it");
 
@@ -161,7 +162,7 @@ void AttRun::StartMode(Json& user) {
 }
 
 void AttRun::Spawn(const Json& enemyId, int enemyType, SpawnCause is_time_num) {
-    const Json& enemyjob = json::Get(json::Get(Tool::Instance->enemyJob, "enemy"), json::ToText(enemyId));
+    const Json& enemyjob = Tables::Monster(json::ToText(enemyId));
     if (!enemyjob.is_object()) throw ContentError("the enemy table has no monster " + json::Dump(enemyId));
     ProduceEnemy(enemyjob, enemyType, is_time_num);
 }

@@ -13,6 +13,7 @@
 #include "platform/io/Numbers.h"
 #include "services/HeroSave.h"
 #include "services/SaveKeys.h"
+#include "services/Tables.h"
 #include "services/Tool.h"
 
 namespace {
@@ -132,7 +133,7 @@ void Enemy::DropQuestItems(Json& user) const {
             const std::string item = json::Text(enemyJob, "task_id");
             if (json::Long(user[savekey::kKnapsack], item) < json::Long(json::Get(quest, "num"), item)) {
                 json::Add(user[savekey::kKnapsack], item, 1);
-                const Json& record = json::Get(json::Get(Tool::Instance->equipJob, "20000"), item);
+                const Json& record = Tables::Item(item);
                 run.TopTextDis("+" + json::Text(record, "name"), Tool::GetColor(1));
             }
         }

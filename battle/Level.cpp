@@ -11,6 +11,7 @@
 #include "services/HeroSave.h"
 #include "services/PublicText.h"
 #include "services/SaveKeys.h"
+#include "services/Tables.h"
 #include "services/Tool.h"
 
 REGISTER_COMPONENT(Level);
@@ -70,7 +71,7 @@ void Level::ListStages() const {
     list.SetActive(true);
     GameObject& rows = list.Require("Center");
     for (GameObject* row : rows.Children()) Destroy(row);
-    const int stages = json::Int(AttRun::Region(region), "max_level");
+    const int stages = json::Int(Tables::Region(region), "max_level");
     Log::Info(std::to_string(furthest) + "__" + std::to_string(furthestStage));
     for (int k = 1; k <= stages; ++k) {
         GameObject& row = Tool::LoadByName(kRowTemplate, rows);

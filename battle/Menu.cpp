@@ -6,6 +6,7 @@
 #include "platform/core/ComponentRegistry.h"
 #include "services/HeroSave.h"
 #include "services/SaveKeys.h"
+#include "services/Tables.h"
 #include "services/Tool.h"
 
 REGISTER_COMPONENT(Menu);
@@ -16,8 +17,8 @@ void Menu::OnClick() {
     User* hero = run.hreo;
     if (type != 1 || !hero) return;
     const Json& user = HeroSave::Peek();
-    const Json& stage = AttRun::Region(json::Int(user, savekey::kBarrier));
-    const Json& monster = json::Get(json::Get(Tool::Instance->enemyJob, "enemy"), json::Text(stage, "enemy"));
+    const Json& stage = Tables::Region(json::Int(user, savekey::kBarrier));
+    const Json& monster = Tables::Monster(json::Text(stage, "enemy"));
     const int exp = json::Int(monster, "exp");
     const int n =
         AttRun::LevelOfStep(json::Int(user, savekey::kBarrierNum) + json::Int(stage, "min_level") - 1);

@@ -9,6 +9,7 @@
 #include "platform/io/Numbers.h"
 #include "services/HeroSave.h"
 #include "services/SaveKeys.h"
+#include "services/Tables.h"
 #include "services/Tool.h"
 
 namespace {
@@ -201,8 +202,7 @@ void StaticEquip::AddHeroAttribute(User& hreo, Json& eqJob, AddType herotype) {
 }
 
 void StaticEquip::RefreshEquipSkill(User& hreo, const Json& equips) {
-    const Json& table = Tool::Instance->equipJob;
-    const Json& setOf = json::Get(table, "10000");
+    const Json& setOf = Tables::SetOfPiece();
     // Sets in the order their first piece is worn.
     Json pieces = Json::object();
     Json skills = Json::object();
@@ -218,7 +218,7 @@ void StaticEquip::RefreshEquipSkill(User& hreo, const Json& equips) {
         }
     }
     for (const auto& [set, count] : pieces.items()) {
-        for (const Json& tier : json::Get(json::Get(json::Get(table, "2"), set), "lv")) {
+        for (const Json& tier : json::Get(json::Get(Tables::Sets(), set), "lv")) {
             if (json::Long(tier, "num") <= json::ToLong(count)) skills[json::Text(tier, "id")] = 1;
         }
     }

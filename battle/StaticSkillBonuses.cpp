@@ -13,6 +13,7 @@
 #include "platform/io/Numbers.h"
 #include "services/AccountSave.h"
 #include "services/SaveKeys.h"
+#include "services/Tables.h"
 #include "services/Tool.h"
 
 namespace {
@@ -169,7 +170,7 @@ void StaticSkill::StuntSave(User& hero, int id) {
 void StaticSkill::SaveArtifact() {
     User& hero = *AttRun::Instance->hreo;
     const Json account = AccountSave::Read();
-    const Json& artifacts = json::Get(Tool::Instance->equipJob, "3000");
+    const Json& artifacts = Tables::Artifacts();
     const Json& amulet = json::Get(account, savekey::kAmulet);
     for (const std::string& id : json::Keys(amulet)) {
         const int lv = json::Int(json::Get(amulet, id), "lv");

@@ -16,6 +16,7 @@
 #include "platform/io/Log.h"
 #include "platform/io/Numbers.h"
 #include "platform/ui/Image.h"
+#include "services/Tables.h"
 #include "services/Tool.h"
 
 namespace {
@@ -285,7 +286,7 @@ GameObject& EffectLayer() {
 using skill_effects::EffectLayer;
 
 void StaticSkill::SaveHeroSkill(const Json& skills, const Json& career_skill) {
-    const Json& records = json::Get(Tool::Instance->userJob, "skill");
+    const Json& records = Tables::Skills();
     const auto apply = [&](const Json& learned) {
         for (const std::string& id : json::Keys(learned)) {
             const Json& record = json::Get(records, id);

@@ -7,6 +7,7 @@
 #include "platform/io/Log.h"
 #include "services/HeroSave.h"
 #include "services/SaveKeys.h"
+#include "services/Tables.h"
 #include "services/Tool.h"
 
 namespace {
@@ -36,7 +37,7 @@ struct DropSource {
 DropSource SourceOf(int type, const Json& user) {
     const AttRun& run = *AttRun::Instance;
     if (type != kBossDrop)
-        return {json::Get(AttRun::Region(json::Int(user, savekey::kBarrier)), "equip"), kNormalRare,
+        return {json::Get(Tables::Region(json::Int(user, savekey::kBarrier)), "equip"), kNormalRare,
                 run.IsRealm()};
     const Json& boss = json::Get(run.lvjob, "boss");
     if (!boss.is_null()) return {json::Get(json::At(boss, run.enemy_num - 1), "equip"), kBossRare, false};

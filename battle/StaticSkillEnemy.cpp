@@ -13,6 +13,7 @@
 #include "platform/anim/Animator.h"
 #include "platform/io/Numbers.h"
 #include "platform/ui/Image.h"
+#include "services/Tables.h"
 #include "services/Tool.h"
 
 namespace {
@@ -133,7 +134,7 @@ constexpr float kFrozenSpeed = 0.4f;
 
 void StaticSkill::EnemySkillsave(const Json& skills, Enemy& enemy) {
     if (!skills.is_array()) return;
-    const Json& records = json::Get(Tool::Instance->enemyJob, "enemy_skill");
+    const Json& records = Tables::MonsterSkills();
     for (const Json& id : skills) {
         const Json& r = json::Get(records, json::ToText(id));
         if (!r.is_object()) continue;

@@ -11,6 +11,7 @@
 #include "platform/io/Log.h"
 #include "platform/io/Numbers.h"
 #include "services/SaveKeys.h"
+#include "services/Tables.h"
 #include "services/Tool.h"
 
 namespace {
@@ -192,8 +193,7 @@ void Apply(User& user, const Change& change, const std::string& id, int type, in
 const Json* Inscription(std::string_view id) {
     const AttRun* run = AttRun::Instance.Get();
     if (!run || !json::Has(run->user_ins, id)) return nullptr;
-    const Json& family =
-        json::Get(json::Get(json::Get(run->specialityJob, "4"), "data"), run->hreo_work_equip);
+    const Json& family = json::Get(Tables::Inscriptions(run->specialityJob), run->hreo_work_equip);
     const Json& record = json::Get(family, id);
     return record.is_object() ? &record : nullptr;
 }
@@ -248,7 +248,7 @@ float StaticSkill::Inc(std::string_view id, float num) {
 void StaticSkill::AddTransfer(Json& user, const std::string& Id) {
     user[savekey::kWork] = Id;
     user[savekey::kWorkAll] = json::Text(user, savekey::kWorkAll) + "," + Id;
-    const Json& career = json::Get(json::Get(Tool::Instance->userJob, "work"), Id);
+    const Json& career = Tables::Career(Id);
     if (json::Has(career, "work_equip")) {
         user[savekey::kWorkEquip] = career["work_equip"];
         AttRun::Instance->hreo_work_equip = json::Text(career, "work_equip");
@@ -256,7 +256,7 @@ void StaticSkill::AddTransfer(Json& user, const std::string& Id) {
 
     if (!user[savekey::kSkill].is_object()) user[savekey::kSkill] = Json::object();
     Json& skills = user[savekey::kSkill];
-    const Json& records = json::Get(Tool::Instance->userJob, "skill");
+    const Json& records = Tables::Skills();
     // A skill the hero holds already keeps its level, and its button or passive is not made twice.
     const auto learn = [&skills](const std::string& id) {
         if (id.empty() || json::Has(skills, id)) return false;

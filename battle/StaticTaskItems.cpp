@@ -6,11 +6,12 @@
 #include "battle/StaticEquip.h"
 #include "services/HeroSave.h"
 #include "services/SaveKeys.h"
+#include "services/Tables.h"
 #include "services/Tool.h"
 
 int StaticTask::GetMaxLv() {
     const Json& user = HeroSave::Peek();
-    const Json& region = AttRun::Region(json::Int(user, savekey::kBarrierMax));
+    const Json& region = Tables::Region(json::Int(user, savekey::kBarrierMax));
     return json::Int(region, "min_level") + json::Int(user, savekey::kBarrierMaxNum) - 1;
 }
 

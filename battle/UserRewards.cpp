@@ -9,6 +9,7 @@
 #include "services/AccountSave.h"
 #include "services/HeroSave.h"
 #include "services/SaveKeys.h"
+#include "services/Tables.h"
 #include "services/Tool.h"
 
 namespace {
@@ -49,7 +50,7 @@ int AnyOf(const Pool& pool) {
 // Adds `count` of an item to the bag, with a notice in the colour of its quality.
 void GiveItem(Json& user, const std::string& id, int count, int quality) {
     json::Add(user[savekey::kKnapsack], id, count);
-    const Json& item = json::Get(json::Get(Tool::Instance->equipJob, "20000"), id);
+    const Json& item = Tables::Item(id);
     AttRun::Instance->TopTextDis(json::Text(item, "name") + "+" + std::to_string(count),
                                  Tool::GetColor(quality));
 }
@@ -61,14 +62,15 @@ void GiveGem(Json& user, int count) {
     grade = std::min(grade, kTopGemGrade);
     const int roll = Tool::Roll();
     const int quality = roll <= 10 ? 3 : roll <= 25 ? 2 : 1;
-    const Json& gems = json::Get(json::Get(json::Get(Tool::Instance->equipJob, "10003"), grade), quality);
+    const Json& gems = json::Get(json::Get(Tables::Gems(), grade), quality);
     if (!gems.is_array() || gems.empty()) return;
     GiveItem(user, json::ToText(gems[Tool::GetRandom(0, static_cast<int>(gems.size()))]), count, quality);
 }
 
 // The item of the hero's career, once, when its strengthening is far enough along.
 void GiveCareerItem(Json& user, int count) {
-    const Json& item = json::Get(json::Get(AttRun::Instance->taskJob, "3"), json::Text(user, savekey::kWork));
+    const Json& item =
+        json::Get(Tables::CareerQuests(AttRun::Instance->taskJob), json::Text(user, savekey::kWork));
     const std::string id = json::Text(item, "id");
     if (!item.is_object() || json::Has(json::Get(user, savekey::kArtTask), id) ||
         HeroSave::Strength(user) < json::Long(item, "lv"))
@@ -120,7 +122,7 @@ void User::AddArtifact(int jcnum) {
     if (json::Has(amulet, key)) {
         Json& progress = amulet[key];
         const int lv = json::Int(progress, "lv");
-        const Json& row = json::Get(json::Get(Tool::Instance->equipJob, "3000"), key);
+        const Json& row = Tables::Artifact(key);
         if (lv >= json::Int(row, "max_lv")) return;
         // One level at most, whatever is left over.
         const int64_t gained = WrapSum({json::Long(progress, "exp"), jcnum});

@@ -6,6 +6,7 @@
 #include "services/AccountSave.h"
 #include "services/PublicText.h"
 #include "services/SaveKeys.h"
+#include "services/Tables.h"
 #include "services/Tool.h"
 
 REGISTER_COMPONENT(Achieve);
@@ -31,7 +32,7 @@ void Achieve::DisAchieve(int page) const {
     GameObject& center = panel.Require("Center");
     const Json reached = json::Get(AccountSave::Read(), savekey::kAchieve);
     Tool::deleteDelGame(center);
-    const Json& table = json::Get(Tool::Instance->levelJob, "4");
+    const Json& table = Tables::Achievements();
     int counted = 0;
     if (table.is_object()) {
         for (const auto& [id, row] : table.items()) {

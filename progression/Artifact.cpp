@@ -7,6 +7,7 @@
 #include "services/AccountSave.h"
 #include "services/PublicText.h"
 #include "services/SaveKeys.h"
+#include "services/Tables.h"
 #include "services/Tool.h"
 
 REGISTER_COMPONENT(Artifact);
@@ -38,7 +39,7 @@ void Artifact::ArtifactList(int page) const {
     GameObject& center = panel.Require("Center");
     Tool::deleteDelGame(center);
     const Json owned = json::Get(AccountSave::Read(), savekey::kAmulet);
-    const Json& table = json::Get(Tool::Instance->equipJob, "3000");
+    const Json& table = Tables::Artifacts();
     int counted = 0;
     if (table.is_object()) {
         for (const auto& [key, row] : table.items()) {

@@ -10,6 +10,7 @@
 #include "services/HeroSave.h"
 #include "services/PublicText.h"
 #include "services/SaveKeys.h"
+#include "services/Tables.h"
 #include "services/Tool.h"
 
 REGISTER_COMPONENT(AttPublicSkill);
@@ -25,7 +26,7 @@ GameObject& Panels() {
     return *AttRun::Instance->defprompt;
 }
 const Json& SkillRecord(int id) {
-    return json::Get(json::Get(Tool::Instance->userJob, "skill"), id);
+    return Tables::Skill(id);
 }
 
 }  // namespace
@@ -59,7 +60,7 @@ void AttPublicSkill::GetPubilcSkills() {
     const Json& carried = json::Get(HeroSave::Peek(), savekey::kPublicSkill);
     const Json owned = json::Get(AccountSave::Read(), savekey::kPublicSkill);
     for (const std::string& skill : json::Keys(owned)) {
-        const Json& record = json::Get(json::Get(Tool::Instance->userJob, "skill"), skill);
+        const Json& record = Tables::Skill(skill);
         if (!record.is_object()) continue;
         GameObject& row = Tool::LoadByName("Att/PublicSkill", list);
         Image& icon = row.Require<Image>();

@@ -18,6 +18,7 @@
 #include "services/HeroSave.h"
 #include "services/PublicText.h"
 #include "services/SaveKeys.h"
+#include "services/Tables.h"
 #include "services/Tool.h"
 
 REGISTER_COMPONENT(Drug);
@@ -66,7 +67,7 @@ const Json& Listed(const Json& list) {
 }
 
 const Json& Levels(const std::string& profession) {
-    return json::Get(json::Get(AttRun::Instance->specialityJob, profession), "lv");
+    return Tables::ProfessionLevels(AttRun::Instance->specialityJob, profession);
 }
 
 // The slot key of the quick slot that shows potions of this kind.
@@ -82,8 +83,8 @@ std::string Drug::MaterialLines(const Json& materials, const Json& knapsack) {
     for (const Json& material : Listed(materials)) {
         const std::string item = json::Text(material, "id");
         // Two a line, one right after the other.
-        lines += json::Text(json::Get(json::Get(Tool::Instance->equipJob, "20000"), item), "name") + " " +
-                 std::to_string(json::Long(knapsack, item)) + "/" + json::Text(material, "num");
+        lines += json::Text(Tables::Item(item), "name") + " " + std::to_string(json::Long(knapsack, item)) +
+                 "/" + json::Text(material, "num");
         if (++shown % 2 == 0) lines += "\r\n";
     }
     return lines;

@@ -16,6 +16,7 @@
 #include "services/PublicText.h"
 #include "services/Purse.h"
 #include "services/SaveKeys.h"
+#include "services/Tables.h"
 #include "services/Tool.h"
 
 REGISTER_COMPONENT(Equip);
@@ -316,10 +317,9 @@ void Equip::KnapsackContent() {
     } else if (kind == RunDrop::kItem || kind == RunDrop::kArtifactFragment) {
         equipment.SetActive(false);
         material.SetActive(true);
-        const Json& table = Tool::Instance->equipJob;
         const std::string id = json::Text(eqJob, "id");
         const bool artifact = kind == RunDrop::kArtifactFragment;
-        const Json& record = json::Get(json::Get(table, artifact ? "3000" : "20000"), id);
+        const Json& record = artifact ? Tables::Artifact(id) : Tables::Item(id);
         // An artifact's effect per level stands in for its placeholder.
         const std::string describe = artifact ? text::ReplaceAll(json::Text(record, "describe"), "A",
                                                                  FloatText(json::Float(record, "num")))
@@ -493,7 +493,7 @@ Json Equip::StrRefund(int qhlv) {
 }
 
 std::string Equip::StrXh(const Json& materials) {
-    const Json& names = json::Get(Tool::Instance->equipJob, "20000");
+    const Json& names = Tables::Items();
     std::string text;
     for (const auto& [id, count] : materials.items())
         text += json::Text(json::Get(names, id), "name") + "X" + json::ToText(count) + " ";

@@ -15,6 +15,7 @@
 #include "services/HeroSave.h"
 #include "services/PublicText.h"
 #include "services/SaveKeys.h"
+#include "services/Tables.h"
 #include "services/Tool.h"
 
 REGISTER_COMPONENT(Forge);
@@ -29,7 +30,7 @@ constexpr char kFirstLevel[] = "1";
 constexpr int kMonsterLevelsPerItemLevel = 5;
 
 const Json& LevelsTable() {
-    return json::Get(json::Get(AttRun::Instance->specialityJob, kForging), "lv");
+    return Tables::ProfessionLevels(AttRun::Instance->specialityJob, kForging);
 }
 
 // Broken tables list nothing.

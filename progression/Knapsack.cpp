@@ -10,6 +10,7 @@
 #include "services/HeroSave.h"
 #include "services/PublicText.h"
 #include "services/SaveKeys.h"
+#include "services/Tables.h"
 #include "services/Tool.h"
 
 REGISTER_COMPONENT(Knapsack);
@@ -37,7 +38,7 @@ void Knapsack::DisplayKnapsack(int page) {
     GameObject& list = panel.Require("Knapsacks");
     Tool::deleteDelGame(list);
     const SpriteSheet sheet{"Img/Bg/b1"};
-    const Json& items = json::Get(Tool::Instance->equipJob, "20000");
+    const Json& items = Tables::Items();
     const Json& bag = json::Get(HeroSave::Peek(), savekey::kKnapsack);
     int kept = 0;
     if (bag.is_object()) {

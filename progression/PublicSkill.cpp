@@ -13,6 +13,7 @@
 #include "services/PublicText.h"
 #include "services/Purse.h"
 #include "services/SaveKeys.h"
+#include "services/Tables.h"
 #include "services/Tool.h"
 
 REGISTER_COMPONENT(PublicSkill);
@@ -23,10 +24,10 @@ GameObject& Root() {
     return Tool::Instance->Object();
 }
 const Json& SkillRecord(std::string_view id) {
-    return json::Get(json::Get(Tool::Instance->userJob, "skill"), id);
+    return Tables::Skill(id);
 }
 const Json& Talents() {
-    return json::Get(Tool::Instance->talentJob, "talent");
+    return Tables::Talents();
 }
 
 }  // namespace
@@ -69,7 +70,7 @@ void PublicSkill::DisSkill(int sktype, int page) {
     Tool::deleteDelGame(grid);
 
     int64_t counted = 0;
-    for (const Json& entry : json::Get(Tool::Instance->userJob, "public_skill")) {
+    for (const Json& entry : Tables::PublicSkills()) {
         const std::string id = json::ToText(entry);
         const Json& sk = SkillRecord(id);
         if (!sk.is_object() || json::Has(owned, id) != (sktype == kOwned)) continue;
@@ -141,7 +142,7 @@ void PublicSkill::DisTalent() {
     int64_t total = 0;
     for (const std::string& id : json::Keys(owned)) total = SaturatedSum(total, json::Long(owned, id));
 
-    for (const auto& [row, ids] : json::Get(Tool::Instance->talentJob, "talent_num").items()) {
+    for (const auto& [row, ids] : Tables::TalentRows().items()) {
         GameObject& line = Tool::LoadByName("Home/TalentX", grid);
         for (const Json& entry : ids) {
             const std::string id = json::ToText(entry);

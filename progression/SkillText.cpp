@@ -14,6 +14,7 @@
 #include "services/PublicText.h"
 #include "services/Purse.h"
 #include "services/SaveKeys.h"
+#include "services/Tables.h"
 #include "services/Tool.h"
 
 REGISTER_COMPONENT(SkillText);
@@ -39,10 +40,10 @@ void ShowText(GameObject& object, std::string text) {
 }
 
 const Json& SkillRecord(std::string_view id) {
-    return json::Get(json::Get(Tool::Instance->userJob, "skill"), id);
+    return Tables::Skill(id);
 }
 const Json& CareerRecord(std::string_view id) {
-    return json::Get(json::Get(Tool::Instance->userJob, "work"), id);
+    return Tables::Career(id);
 }
 
 bool IsCareerSkill(const Json& sk) {
@@ -136,7 +137,7 @@ void SkillText::DisPlaySkill(int num) {
     for (const std::string& id : json::Keys(career)) {
         if (!SkillRecord(id).is_object()) continue;
         // The mark stays on the loaded table, and so on this skill id, until the scene reloads it.
-        Json& sk = Tool::Instance->userJob["skill"][id];
+        Json& sk = Tables::SkillToMark(id);
         sk["is_career"] = 1;
         addRow(id, sk, json::Int(career, id));
     }

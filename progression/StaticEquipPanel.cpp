@@ -10,6 +10,7 @@
 #include "services/HeroSave.h"
 #include "services/PublicText.h"
 #include "services/SaveKeys.h"
+#include "services/Tables.h"
 #include "services/Tool.h"
 
 namespace {
@@ -29,8 +30,7 @@ void SetRows(const GameObject& panel, const Json& view) {
     Tool::deleteDelGame(rows);
     const std::string id = json::Text(view, "id");
     if (ParseNumber<int64_t>(id).value_or(0) <= StaticEquip::kLastPlainItem) return;
-    const Json& table = Tool::Instance->equipJob;
-    const Json& set = json::Get(json::Get(table, "2"), json::Text(json::Get(table, "10000"), id));
+    const Json& set = json::Get(Tables::Sets(), json::Text(Tables::SetOfPiece(), id));
     StaticEquip::AddEquipAttr(rows, json::Text(set, "name"), Hex(kSetName));
 
     const Json& worn = json::Get(HeroSave::Peek(), savekey::kEquips);

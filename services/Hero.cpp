@@ -12,6 +12,7 @@
 #include "services/PrefKeys.h"
 #include "services/PublicText.h"
 #include "services/StaticDimensionStunts.h"
+#include "services/Tables.h"
 #include "services/Tool.h"
 
 REGISTER_COMPONENT(Hero);
@@ -78,7 +79,7 @@ void Hero::OnClick() {
 void Hero::ShowClass(int heroClass) const {
     heroClass = std::clamp(heroClass, 1, kClasses);
     Prefs().SetInt(pref::kCreateUserId, heroClass);
-    const Json& record = json::Get(json::Get(Tool::Instance->userJob, "user"), heroClass);
+    const Json& record = json::Get(Tables::HeroClasses(), heroClass);
     std::string traits;
     for (const Json& trait : json::Get(record, "speciality")) {
         traits += json::Int(trait, "type") == 1 ? "<color=#289667>" : "<color=#FF3E50>";

@@ -17,6 +17,7 @@
 #include "services/SaveKeys.h"
 #include "services/SoundSettings.h"
 #include "services/StaticEquipRow.h"
+#include "services/Tables.h"
 #include "services/Tool.h"
 
 REGISTER_COMPONENT(SetUp);
@@ -98,7 +99,7 @@ Outcome GrantVoucher(Json& account, const std::string& value) {
 }
 
 Outcome GrantArtifact(Json& account, const std::string& value) {
-    const Json& artifact = json::Get(json::Get(Tool::Instance->equipJob, "3000"), value);
+    const Json& artifact = Tables::Artifact(value);
     if (!artifact.is_object()) return Outcome::kImpossible;
     account[savekey::kAmulet][value] = {{"exp", 0}, {"lv", json::Long(artifact, "max_lv")}};
     return Outcome::kGranted;

@@ -3,6 +3,7 @@
 #include "services/PublicText.h"
 #include "services/Purse.h"
 #include "services/SaveKeys.h"
+#include "services/Tables.h"
 #include "services/Tool.h"
 #include "town/Box.h"
 #include "town/DayExp.h"
@@ -37,7 +38,7 @@ void Box::BlindBox() {
 
 void Box::GetBox(const std::string& tier) {
     const bool materials = Tool::GetRandom(1, 101) > kItemRoll;
-    const Json& list = json::Get(json::Get(json::Get(Tool::Instance->equipJob, "4000"), tier), materials ? "1" : "2");
+    const Json& list = json::Get(json::Get(Tables::BlindBoxes(), tier), materials ? "1" : "2");
     // A box with nothing in it is not sold.
     if (!list.is_array() || list.empty()) return;
     const Json& prize = list[Tool::GetRandom(0, static_cast<int>(list.size()))];
@@ -52,8 +53,7 @@ void Box::GetBox(const std::string& tier) {
         GameObject& detail = panel.Require("Knapsack");
         detail.SetActive(true);
         PublicText::In(detail.Require("Name")).text = DayExp::ItemName(id) + "+" + std::to_string(num);
-        PublicText::In(detail.Require("Describe")).text =
-            json::Text(json::Get(json::Get(Tool::Instance->equipJob, "20000"), id), "describe");
+        PublicText::In(detail.Require("Describe")).text = json::Text(Tables::Item(id), "describe");
     } else {
         StaticTask::GetEquip(user, json::ToInt(prize));
     }
@@ -65,7 +65,7 @@ void Box::GetBox(const std::string& tier) {
 void Box::Challenge() {
     const Json& user = HeroSave::Peek();
     const int wins = json::Int(json::Get(user, savekey::kRole), kLadderWins);
-    const Json& ladder = json::Get(json::Get(json::Get(AttRun::Instance->taskJob, "4"), kLadderNpc), "task");
+    const Json& ladder = json::Get(json::Get(Tables::People(AttRun::Instance->taskJob), kLadderNpc), "task");
     if (!ladder.is_array() || wins < 0 || wins >= static_cast<int>(ladder.size())) {
         return StaticTask::Say(Dialog(), "已经没有可以挑战的对手了");
     }

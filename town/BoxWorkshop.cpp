@@ -5,6 +5,7 @@
 #include "services/HeroSave.h"
 #include "services/PublicText.h"
 #include "services/SaveKeys.h"
+#include "services/Tables.h"
 #include "services/Tool.h"
 #include "town/Box.h"
 #include "town/StaticTask.h"
@@ -24,7 +25,7 @@ GameObject& Workshop() {
 }
 
 const Json& ItemRow(int id) {
-    return json::Get(json::Get(Tool::Instance->equipJob, "20000"), id);
+    return Tables::Item(id);
 }
 
 Sprite Icon(const Json& item) {

@@ -10,6 +10,7 @@
 #include "services/PublicText.h"
 #include "services/Purse.h"
 #include "services/SaveKeys.h"
+#include "services/Tables.h"
 #include "services/Tool.h"
 #include "town/CityRun.h"
 #include "town/DayExp.h"
@@ -44,7 +45,7 @@ const Json& Profession(const Json& user, int num) {
 }
 
 const Json& Teacher(int num) {
-    return json::Get(json::Get(Tool::Instance->equipJob, "10002"), num);
+    return json::Get(Tables::Teachers(), num);
 }
 
 // The price that is charged: gold after the trading talent, diamonds as the table has them.
@@ -198,8 +199,8 @@ void City::ShopList() const {
     panel.Require("Bottom").SetActive(false);
     GameObject& list = panel.Require("CenterLeft/Center");
     Tool::deleteDelGame(list);
-    const Json& items = json::Get(Tool::Instance->equipJob, "20000");
-    for (const Json& id : json::Get(json::Get(json::Get(Tool::Instance->equipJob, "10001"), num), "1")) {
+    const Json& items = Tables::Items();
+    for (const Json& id : json::Get(json::Get(Tables::TeacherShops(), num), "1")) {
         const GameObject& row = Tool::LoadByName("Att/City/Pay", list);
         const Json& item = json::Get(items, json::ToText(id));
         row.Require("Img").Require<Image>().sprite = {"Img/Bg/b1", json::Int(item, "ico")};

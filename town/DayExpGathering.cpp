@@ -3,6 +3,7 @@
 #include <span>
 
 #include "services/SaveKeys.h"
+#include "services/Tables.h"
 #include "services/Tool.h"
 #include "town/DayExp.h"
 
@@ -62,7 +63,7 @@ std::string Pay(Json& user, std::string st, std::span<const Grant> grants, int d
 }  // namespace
 
 std::string DayExp::ItemName(std::string_view id) {
-    return json::Text(json::Get(json::Get(Tool::Instance->equipJob, "20000"), id), "name");
+    return json::Text(Tables::Item(id), "name");
 }
 
 std::string DayExp::TaskSaveUser(int tasknum, std::string taskstr, std::string_view id, Json& user) {

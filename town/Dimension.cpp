@@ -15,6 +15,7 @@
 #include "services/PublicText.h"
 #include "services/Purse.h"
 #include "services/SaveKeys.h"
+#include "services/Tables.h"
 #include "services/Tool.h"
 #include "town/StaticDimension.h"
 
@@ -31,7 +32,7 @@ GameObject& Panel() {
 }
 
 const Json& SkillRecord(const std::string& id) {
-    return json::Get(json::Get(Tool::Instance->userJob, "skill"), id);
+    return Tables::Skill(id);
 }
 
 }  // namespace

@@ -15,6 +15,7 @@
 #include "services/PrefKeys.h"
 #include "services/PublicText.h"
 #include "services/SaveKeys.h"
+#include "services/Tables.h"
 #include "services/Tool.h"
 #include "town/SecretRealm.h"
 #include "town/StaticDimension.h"
@@ -23,9 +24,6 @@ REGISTER_COMPONENT(Dungeons);
 
 namespace {
 
-constexpr char kDungeons[] = "2";
-constexpr char kRealms[] = "3";
-constexpr char kWaveRealms[] = "5";
 constexpr char kFirstRealm[] = "1001";
 // The realm list opens once the dungeon before it is cleared, the wave realms once this realm is.
 constexpr int kRealmDungeon = 7;
@@ -48,10 +46,6 @@ constexpr PermanentPotion kPermanentPotions[] = {
 
 GameObject& PotionBag() {
     return Tool::Instance->defPrompt->RequireParent().Require("DrugKnapsack");
-}
-
-const Json& Section(const char* section) {
-    return json::Get(Tool::Instance->levelJob, section);
 }
 
 void RemainingText(const GameObject& panel, int used) {
@@ -84,12 +78,12 @@ void Dungeons::OnClick() {
         case kBossSkills: return BossSkills();
         case kEmptySlot: return EmptySlot();
         case kFillSlot: return FillSlot();
-        case kShowRealms: return RealmList(kRealms);
+        case kShowRealms: return RealmList(Tables::kRealms);
         case kPreviousPage: return TurnPage(-1);
         case kNextPage: return TurnPage(1);
         case kSaveAndGoHome: return Tool::Instance->SaveUser(Tool::kGoHome);
         case kDrinkPermanent: return DrinkPermanent();
-        case kShowWaveRealms: return RealmList(kWaveRealms);
+        case kShowWaveRealms: return RealmList(Tables::kWaveRealms);
         case kTraits: return Traits();
         default: return;
     }
@@ -116,7 +110,7 @@ void Dungeons::DungeonList() {
     Tool::deleteDelGame(list);
 
     const int64_t unlocked = json::Long(user, savekey::kDungeonsNum);
-    const Json& dungeons = Section(kDungeons);
+    const Json& dungeons = Tables::Runs(Tables::kDungeons);
     for (const auto& [id, dungeon] : json::ObjectOrEmpty(dungeons).items()) {
         const GameObject& row = Tool::LoadByName("Dungeons/Dungeon", list);
         const std::string name = json::Text(dungeon, "name");
@@ -152,7 +146,7 @@ void Dungeons::EnterDungeon() const {
 
 void Dungeons::RealmList(const char* section) {
     const Json& user = HeroSave::Peek();
-    const bool waves = section == std::string_view(kWaveRealms);
+    const bool waves = section == std::string_view(Tables::kWaveRealms);
     if (!waves && json::Long(user, savekey::kDungeonsNum) < kRealmDungeon) {
         return Tool::Instance->AttNoText("通关地下城炎洞后开启");
     }
@@ -178,7 +172,7 @@ void Dungeons::RealmPage(const std::string& section, int page) {
     pager.Require("Right").Require<Dungeons>().num = section;
 
     const Json& cleared = json::Get(HeroSave::Peek(), savekey::kSecretRealm);
-    const Json& realms = Section(section.c_str());
+    const Json& realms = Tables::Runs(section.c_str());
     int n = 0;
     for (const auto& [id, realm] : json::ObjectOrEmpty(realms).items()) {
         ++n;
@@ -193,7 +187,7 @@ void Dungeons::RealmPage(const std::string& section, int page) {
         SecretRealm& button = enter.Require<SecretRealm>();
         button.tra = &row.Require("Num");
         button.id = id;
-        if (section == kRealms && id != kFirstRealm) {
+        if (section == Tables::kRealms && id != kFirstRealm) {
             const std::string previous = std::to_string(ParseNumber<int64_t>(id).value_or(0) - 1);
             if (!json::Has(cleared, previous)) {
                 button.type = SecretRealm::kLocked;
@@ -209,7 +203,7 @@ void Dungeons::RealmPage(const std::string& section, int page) {
 void Dungeons::TurnPage(int step) const {
     const std::string shown = PublicText::In(Object().RequireParent().Require("Num")).text;
     const int current = ParseNumber<int>(shown.substr(0, shown.find('/'))).value_or(1);
-    const Json& realms = Section(num.c_str());
+    const Json& realms = Tables::Runs(num.c_str());
     const int count = realms.is_object() ? static_cast<int>(realms.size()) : 0;
     const int pages = std::max((count + kRealmsPerPage - 1) / kRealmsPerPage, 1);
     RealmPage(num, step < 0 ? std::max(current - 1, 1) : std::min(pages, current + 1));
@@ -276,7 +270,7 @@ void Dungeons::DrinkPermanent() const {
 void Dungeons::BossSkills() const {
     GameObject& rows = StaticDimension::BossSkillText();
     const Json& skills = json::Get(AttRun::Instance->myEnemyJob, "skill");
-    const Json& table = json::Get(Tool::Instance->enemyJob, "enemy_skill");
+    const Json& table = Tables::MonsterSkills();
     for (const Json& id : skills.is_array() ? skills : Json::array()) {
         const Json& skill = json::Get(table, json::ToText(id));
         const GameObject& row = Tool::LoadByName("Att/EnemySkillText", rows);

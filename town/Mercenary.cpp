@@ -12,6 +12,7 @@
 #include "services/PublicText.h"
 #include "services/Purse.h"
 #include "services/SaveKeys.h"
+#include "services/Tables.h"
 #include "services/Tool.h"
 #include "town/StaticMercenary.h"
 
@@ -28,7 +29,7 @@ GameObject& BattlePanel() {
 }
 
 const Json& SkillTable() {
-    return json::Get(AttRun::Instance->mercenaryJob, "skill");
+    return Tables::MercenarySkills(AttRun::Instance->mercenaryJob);
 }
 
 // The skill's description with its value in place of every "A".
@@ -205,7 +206,7 @@ void Mercenary::BattleDescribe() {
 void Mercenary::Learn() {
     const std::string skill = std::to_string(num);
     if (!json::Get(SkillTable(), skill).is_object()) return;
-    Json& sk = AttRun::Instance->mercenaryJob["skill"][skill];
+    Json& sk = Tables::MercenarySkillsToChange(AttRun::Instance->mercenaryJob)[skill];
     const Json& save = HeroSave::Peek();
     const Json& record = json::Get(json::Get(save, savekey::kMer), Key());
     if (!record.is_object()) return;

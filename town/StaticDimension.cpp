@@ -6,6 +6,7 @@
 #include "services/HeroSave.h"
 #include "services/PublicText.h"
 #include "services/SaveKeys.h"
+#include "services/Tables.h"
 #include "services/Tool.h"
 #include "town/Dimension.h"
 
@@ -32,7 +33,7 @@ const char* StaticDimension::TierOf(int roll) {
 }
 
 void StaticDimension::Career(Json& user) {
-    const Json& pools = json::Get(AttRun::Instance->taskJob, "5");
+    const Json& pools = Tables::CareerSkillPools(AttRun::Instance->taskJob);
     const std::string own = json::Text(user, savekey::kWorkEquip);
     const Json& held = json::Get(user, savekey::kCareerSkill);
     Json offers = Json::object();
@@ -58,7 +59,7 @@ void StaticDimension::CareerList() {
     Tool::deleteDelGame(rows);
     const Json& offers = json::Get(user, savekey::kDaySkill);
     for (const auto& [id, flag] : json::ObjectOrEmpty(offers).items()) {
-        const Json& skill = json::Get(json::Get(Tool::Instance->userJob, "skill"), id);
+        const Json& skill = Tables::Skill(id);
         const GameObject& row = Tool::LoadByName("Att/Career", rows);
         row.Require("Image").Require<Image>().sprite = Tool::Instance->skill_ico[json::Int(skill, "ico")];
         PublicText::In(row.Require("Name")).text = json::Text(skill, "name");

@@ -9,6 +9,7 @@
 #include "platform/io/Numbers.h"
 #include "services/PublicText.h"
 #include "services/SaveKeys.h"
+#include "services/Tables.h"
 #include "services/Tool.h"
 #include "town/Box.h"
 #include "town/Mercenary.h"
@@ -25,7 +26,7 @@ constexpr Vec2 kDrawOffset{-0.6f, -0.25f};
 void LearnSkills(User& unit, const Json& record) {
     if (!json::Has(record, savekey::kSkill)) return;
     unit.mercenarySkill = Json::object();
-    Json& skills = AttRun::Instance->mercenaryJob["skill"];
+    Json& skills = Tables::MercenarySkillsToChange(AttRun::Instance->mercenaryJob);
     for (const auto& [id, level] : json::Get(record, savekey::kSkill).items()) {
         // The table is the only source of skill records: a save from elsewhere may name others.
         if (!json::Get(skills, id).is_object()) {
@@ -71,7 +72,7 @@ void Spawn(const std::string& id, const Json& record, const Json& row) {
 }  // namespace
 
 void StaticMercenary::SaveMercenary(Json& user, const std::string& id) {
-    const Json& row = json::Get(json::Get(AttRun::Instance->mercenaryJob, "user"), id);
+    const Json& row = json::Get(Tables::Mercenaries(AttRun::Instance->mercenaryJob), id);
     if (!row.is_object()) throw ContentError("the mercenary table has no mercenary " + id);
     user[savekey::kMer][id] = {
         {savekey::kAtt, json::Get(row, "att")},
@@ -113,7 +114,7 @@ void StaticMercenary::MerRun(const Json& user, const Json& merjob) {
 }
 
 const Json* StaticMercenary::Row(const std::string& id) {
-    const Json& row = json::Get(json::Get(AttRun::Instance->mercenaryJob, "user"), id);
+    const Json& row = json::Get(Tables::Mercenaries(AttRun::Instance->mercenaryJob), id);
     if (row.is_object()) return &row;
     Log::Info("the mercenary " + id + " is unknown; it is left out");
     return nullptr;

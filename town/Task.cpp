@@ -10,6 +10,7 @@
 #include "services/HeroSave.h"
 #include "services/PublicText.h"
 #include "services/SaveKeys.h"
+#include "services/Tables.h"
 #include "services/Tool.h"
 #include "town/DayExp.h"
 
@@ -146,7 +147,7 @@ void Task::SkillOver() {
         case kStoneQuarry: text = DayExp::Wood(user, kGot, "66", 1); break;
         case kExperienceStone: {
             // The save's own stage, as the run's record is a quest boss's or a dungeon's in those runs.
-            const int min_level = json::Int(AttRun::Region(json::Int(user, savekey::kBarrier)), "min_level");
+            const int min_level = json::Int(Tables::Region(json::Int(user, savekey::kBarrier)), "min_level");
             const int base =
                 (min_level + json::Int(user, savekey::kBarrierNum)) * kExpPerStage - kExpPerStage;
             const int amount = base + Tool::GetRandom(0, kMostBonusPercent) * base / 100;

@@ -9,6 +9,7 @@
 #include "services/PublicText.h"
 #include "services/Purse.h"
 #include "services/SaveKeys.h"
+#include "services/Tables.h"
 #include "services/Tool.h"
 #include "town/DayExp.h"
 #include "town/StaticMercenary.h"
@@ -60,11 +61,11 @@ GameObject& Merchant() {
 }
 
 const Json& Chapters() {
-    return json::Get(json::Get(AttRun::Instance->taskJob, "1"), "task");
+    return Tables::MerchantQuests(AttRun::Instance->taskJob);
 }
 
 const Json& ItemRow(std::string_view id) {
-    return json::Get(json::Get(Tool::Instance->equipJob, "20000"), id);
+    return Tables::Item(id);
 }
 
 int StockOf(int id) {
@@ -99,7 +100,7 @@ void Task::GetSaiLin() {
     Tool::deleteDelGame(rows);
     const Json account = AccountSave::Read();
     const int favour = json::Int(account, savekey::kLnLv);
-    const Json& stock = json::Get(json::Get(run.taskJob, "1"), "shop");
+    const Json& stock = Tables::MerchantShop(run.taskJob);
     ShopList(json::Get(stock, "1"), favour + kFirstItemRows, kItemRows, rows);
     ShopList(json::Get(stock, "2"), favour >= 2 ? favour / 2 : 0, kOfferRows, rows);
     SetText(shop.Require("Describe"), "");

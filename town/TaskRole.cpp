@@ -8,6 +8,7 @@
 #include "services/PublicText.h"
 #include "services/Purse.h"
 #include "services/SaveKeys.h"
+#include "services/Tables.h"
 #include "services/Tool.h"
 #include "town/Box.h"
 #include "town/CityRun.h"
@@ -72,8 +73,8 @@ void Offer(int npc, int num, std::string text) {
 
 // The career's quest item and how many of it the hero holds; null when the career has none.
 const Json& CareerItem(const Json& user) {
-    return json::Get(json::Get(json::Get(AttRun::Instance->taskJob, "3"), json::Text(user, savekey::kWork)),
-                     "id");
+    return json::Get(
+        json::Get(Tables::CareerQuests(AttRun::Instance->taskJob), json::Text(user, savekey::kWork)), "id");
 }
 
 int Donation(int made) {
@@ -89,7 +90,7 @@ void TaskRole::Load(Fields& fields) {
 
 void TaskRole::OnClick() {
     Json user = HeroSave::Read();
-    const Json& npc = json::Get(json::Get(AttRun::Instance->taskJob, "4"), type);
+    const Json& npc = json::Get(Tables::People(AttRun::Instance->taskJob), type);
     GameObject& dialog = Dialog();
     dialog.SetActive(true);
     dialog.Require("Bottom/Text").Require<PlotText>().Reset();

@@ -3,6 +3,7 @@
 #include "services/BackGround.h"
 #include "services/DelTransform.h"
 #include "services/PlotText.h"
+#include "services/Tables.h"
 #include "tests/support/LevelHarness.h"
 
 namespace {
@@ -37,7 +38,7 @@ TEST_F(SceneServices, TablesArriveAfterTheSceneAndAreReadAnewEachVisit) {
     Tool::Instance->levelJob["1"]["2"]["name"] = "changed";
     Open("Home");
     Step();
-    EXPECT_EQ(json::Text(AttRun::Region(2), "name"), "哈拉沙漠");
+    EXPECT_EQ(json::Text(Tables::Region(2), "name"), "哈拉沙漠");
 }
 
 TEST_F(SceneServices, SoundSettingsGetTheirDefaultAndSetTheClickVolume) {
