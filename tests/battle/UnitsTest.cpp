@@ -310,6 +310,11 @@ TEST_F(Units, RevivesAreSpentInTheirOrder) {
         lives.push_back(again.life);
     }
     EXPECT_EQ(lives, (std::vector<int64_t>{fifth, fifth, 0}));
+    // Each came with 15 s of buff 56 at 50.
+    const Buff* after = again.FindBuff(56);
+    ASSERT_TRUE(after);
+    EXPECT_EQ(after->buff_time, 15);
+    EXPECT_EQ(after->buff_att, 50);
 }
 
 TEST_F(Units, CounterAttacksAndReflectionsDoNotFeedEachOtherForever) {
