@@ -25,10 +25,6 @@ constexpr char kExtraSlotTalent[] = "14";
 GameObject& Panels() {
     return *AttRun::Instance->defprompt;
 }
-const Json& SkillRecord(int id) {
-    return Tables::Skill(id);
-}
-
 }  // namespace
 
 void AttPublicSkill::OnClick() {
@@ -75,7 +71,7 @@ void AttPublicSkill::GetPubilcSkills() {
 void AttPublicSkill::SkillBotGo() {
     GameObject& bottom = Panels().Require("PublicSkill/Bottom");
     bottom.SetActive(true);
-    const Json& record = SkillRecord(id);
+    const Json& record = Tables::Skill(id);
     PublicText::In(bottom.Require("Name")).text = json::Text(record, "name") + " Lv" + std::to_string(lv);
     PublicText::In(bottom.Require("Describe")).text =
         SkillText::Effect(record, SkillText::LevelValue(record, lv));
@@ -114,7 +110,7 @@ void AttPublicSkill::PublicSkillCount() {
         if (button) {
             button->Object().SetActive(true);
         } else {
-            run.GivePublicSkill(SkillRecord(row.id), row.lv);
+            run.GivePublicSkill(Tables::Skill(row.id), row.lv);
         }
         look.color = kWhite;
     } else {

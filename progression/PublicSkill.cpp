@@ -23,9 +23,6 @@ namespace {
 GameObject& Root() {
     return Tool::Instance->Object();
 }
-const Json& SkillRecord(std::string_view id) {
-    return Tables::Skill(id);
-}
 const Json& Talents() {
     return Tables::Talents();
 }
@@ -72,7 +69,7 @@ void PublicSkill::DisSkill(int sktype, int page) {
     int64_t counted = 0;
     for (const Json& entry : Tables::PublicSkills()) {
         const std::string id = json::ToText(entry);
-        const Json& sk = SkillRecord(id);
+        const Json& sk = Tables::Skill(id);
         if (!sk.is_object() || json::Has(owned, id) != (sktype == kOwned)) continue;
         ++counted;
         if (counted > int64_t{page - 1} * kRowsPerPage && counted <= int64_t{page} * kRowsPerPage) {
@@ -122,7 +119,7 @@ void PublicSkill::RefreshSkill(const GameObject& tr, int lv, const Json& sk, int
 
 void PublicSkill::UpSkill() {
     const std::string id = std::to_string(pagenum);
-    const Json& sk = SkillRecord(id);
+    const Json& sk = Tables::Skill(id);
     if (!sk.is_object()) return;
     const int64_t price = json::Long(sk, "masonry");
     if (!Purse::SpendDiamonds(price, Purse::Scene::kHome)) return;

@@ -39,9 +39,6 @@ void ShowText(GameObject& object, std::string text) {
     SetText(object, std::move(text));
 }
 
-const Json& SkillRecord(std::string_view id) {
-    return Tables::Skill(id);
-}
 const Json& CareerRecord(std::string_view id) {
     return Tables::Career(id);
 }
@@ -129,13 +126,13 @@ void SkillText::DisPlaySkill(int num) {
     };
     const Json& skills = json::Get(user, savekey::kSkill);
     for (const std::string& id : json::Keys(skills)) {
-        const Json& sk = SkillRecord(id);
+        const Json& sk = Tables::Skill(id);
         if (sk.is_object() && json::Int(sk, "type") == num) addRow(id, sk, json::Int(skills, id));
     }
     if (num != kActive) return;
     const Json& career = json::Get(user, savekey::kCareerSkill);
     for (const std::string& id : json::Keys(career)) {
-        if (!SkillRecord(id).is_object()) continue;
+        if (!Tables::Skill(id).is_object()) continue;
         // The mark stays on the loaded table, and so on this skill id, until the scene reloads it.
         Json& sk = Tables::SkillToMark(id);
         sk["is_career"] = 1;
@@ -264,7 +261,7 @@ void SkillText::OpenCareer() const {
     const Json& learned = json::Get(user, savekey::kSkill);
     for (const Json& entry : json::Get(career, "skills")) {
         const std::string skill = json::Text(entry, "id");
-        const Json& sk = SkillRecord(skill);
+        const Json& sk = Tables::Skill(skill);
         if (!sk.is_object()) continue;
         GameObject& row = Tool::LoadByName("Att/SkillStudy", center);
         DescribeRow(row, sk);
@@ -336,7 +333,7 @@ void SkillText::CareerSkills() const {
     GameObject& center = sheet.Require("Center");
     Tool::deleteDelGame(center);
     for (const Json& entry : json::Get(CareerRecord(id), "skills")) {
-        const Json& sk = SkillRecord(json::Text(entry, "id"));
+        const Json& sk = Tables::Skill(json::Text(entry, "id"));
         if (sk.is_object()) DescribeRow(Tool::LoadByName("Att/SkillContent", center), sk);
     }
 }

@@ -31,10 +31,6 @@ GameObject& Panel() {
     return AttRun::Instance->toptra->Require("CareerSkills");
 }
 
-const Json& SkillRecord(const std::string& id) {
-    return Tables::Skill(id);
-}
-
 }  // namespace
 
 void Dimension::Load(Fields& fields) {
@@ -76,7 +72,7 @@ void Dimension::PaySkill() {
     if (!user[savekey::kCareerSkill].is_object()) user[savekey::kCareerSkill] = Json::object();
     user[savekey::kCareerSkill][id] = 1;
     Purse::TakeGold(user, kOfferPrice);
-    StaticSkill::SaveSkill(SkillRecord(id), 1, 1);
+    StaticSkill::SaveSkill(Tables::Skill(id), 1, 1);
     if (user[savekey::kDaySkill].is_object()) user[savekey::kDaySkill].erase(id);
     HeroSave::Write(std::move(user));
     Tool::Instance->AttNoText("学习成功");
@@ -105,7 +101,7 @@ void Dimension::MyCareerList() {
     const Json& held = json::Get(HeroSave::Peek(), savekey::kCareerSkill);
     for (const auto& [skill, flag] : json::ObjectOrEmpty(held).items()) {
         const GameObject& row = Tool::LoadByName("Att/City/CareerDel", rows);
-        const Json& record = SkillRecord(skill);
+        const Json& record = Tables::Skill(skill);
         row.Require("Image").Require<Image>().sprite = Tool::Instance->skill_ico[json::Int(record, "ico")];
         PublicText::In(row.Require("Name")).text = json::Text(record, "name");
         row.Require<Dimension>().id = skill;
