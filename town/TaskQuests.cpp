@@ -10,8 +10,8 @@
 namespace {
 
 std::string GoodName(std::string_view good) {
-    if (good == "money") return "金币";
-    if (good == "masonry") return "砖石";
+    if (good == StaticTask::kGold) return "金币";
+    if (good == StaticTask::kDiamonds) return "砖石";
     return DayExp::ItemName(good);
 }
 
