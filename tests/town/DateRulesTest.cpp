@@ -13,17 +13,7 @@ constexpr int64_t UtcNoon(int year, unsigned month, unsigned day) {
 
 // A new hero's date is the device's, without leading zeros; the daily reset compares it as text with
 // the server's UTC date, so the first settlement resets on most days of the year.
-class DateRules : public LevelHarness {
-protected:
-    // A hero created at `time` in the zone, whose first run settles against the same moment.
-    void EnterOn(int64_t time, int32_t zone = 0) {
-        engine->Clock().Set(time);
-        engine->Clock().SetZone(zone);
-        http->replies[kTime] = std::to_string(time);
-        Enter();
-        Step();
-    }
-};
+class DateRules : public LevelHarness {};
 
 TEST_F(DateRules, ANewHerosFirstSettlementResetsUnlessBothDateTextsAgree) {
     const struct {
@@ -51,7 +41,10 @@ TEST_F(DateRules, ANewHerosFirstSettlementResetsUnlessBothDateTextsAgree) {
         engine->Clock().SetZone(c.zone);
         SaveHero();
         EXPECT_EQ(HeroSave::Peek()["qh_day"], c.created) << c.when;
-        EnterOn(c.time, c.zone);
+        // The first run settles against the same moment.
+        http->replies[kTime] = std::to_string(c.time);
+        Enter();
+        Step();
         EXPECT_EQ(HeroSave::Peek()["qh_day"], c.settled) << c.when;
         EXPECT_EQ(Shown("Panels/DayExp"), c.reset) << c.when;
         EXPECT_EQ(Controller().gameType, c.reset ? AttRun::kPaused : AttRun::kRunning) << c.when;
