@@ -66,12 +66,12 @@ const Json& AttRun::Quest(int id) const {
     return json::Get(Tables::Quests(taskJob), id);
 }
 
-const Json& AttRun::GetFm(const std::string& fmid, const std::string& num) const {
+const Json& AttRun::GetFm(const std::string& fmid, std::string_view num) const {
     const std::string levelKey = json::Text(Tables::EnchantmentLevels(specialityJob), fmid);
     const Json& level = json::Get(Tables::ProfessionLevels(specialityJob, num), levelKey);
     const Json& recipe = json::Get(json::Get(level, "data"), fmid);
     // Potions that are not crafted, such as the merchant's, lie beside the recipes.
-    if (!recipe.is_null() || num != "1") return recipe;
+    if (!recipe.is_null() || num != Tables::kPotions) return recipe;
     return json::Get(json::Get(level, "special_data"), fmid);
 }
 
@@ -187,7 +187,7 @@ void AttRun::BuildRun() {
     SelectNeng();
     SelectExp();
     At("Bottom/Top/Dun").SetActive(false);
-    for (const char* slot : {"leftdrug1", "leftdrug2"}) {
+    for (const char* slot : {savekey::kLeftDrug1, savekey::kLeftDrug2}) {
         if (json::Has(user, slot)) DrugSelect(json::Text(user, slot), user, 1);
     }
 

@@ -2,6 +2,7 @@
 
 #include <set>
 #include <string>
+#include <string_view>
 
 #include "battle/BattleTypes.h"
 #include "platform/core/Color.h"
@@ -49,7 +50,7 @@ public:
     // Table records; null when there is none.
     const Json& Quest(int id) const;
     // A recipe of profession `num`.
-    const Json& GetFm(const std::string& fmid, const std::string& num) const;
+    const Json& GetFm(const std::string& fmid, std::string_view num) const;
 
     // The hero (AttRunHero.cpp).
     void CreateUser(const Json& user);

@@ -110,11 +110,11 @@ void AttRun::ListDrop(Json& drop, GameObject& list) {
     Sprite icon;
     if (type == RunDrop::kEquipment) {
         icon = {"Img/" + json::Text(record, "ico")};
-        drop["qhlv"] = 0;
+        drop[savekey::item::kQhlv] = 0;
         for (const char* key : {"name", "attribute", "special", "ico"}) {
             if (json::Has(record, key)) drop[key] = json::Get(record, key);
         }
-        drop["quality"] = json::Int(drop, "qu");
+        drop["quality"] = json::Int(drop, savekey::item::kQu);
     } else if (type == RunDrop::kItem) {
         icon = {"Img/Bg/b1", json::Int(record, "ico")};
     } else {

@@ -66,7 +66,7 @@ void AttRun::UpdateHeroType(User& use, GameObject& rem) {
 void AttRun::DrugAtt(int drug_id, AddType herotype) {
     for (const PotionEffect& effect : kPotionEffects) {
         if (std::ranges::find(effect.ids, drug_id) == effect.ids.end()) continue;
-        const float strength = json::Float(GetFm(std::to_string(drug_id), "1"), "num");
+        const float strength = json::Float(GetFm(std::to_string(drug_id), Tables::kPotions), "num");
         const float value = strength + strength * static_cast<float>(hreo->drug_per) / 100;
         if (effect.percent) {
             (*hreo).*effect.percent += value;

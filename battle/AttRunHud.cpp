@@ -15,6 +15,7 @@
 #include "services/PublicText.h"
 #include "services/Purse.h"
 #include "services/SaveKeys.h"
+#include "services/Tables.h"
 #include "services/Tool.h"
 
 namespace {
@@ -99,7 +100,7 @@ void AttRun::ShowStayChoice(const GameObject& button) {
 }
 
 void AttRun::DrugSelect(const std::string& id, const Json& user, int type) const {
-    const Json& drugjob = GetFm(id, "1");
+    const Json& drugjob = GetFm(id, Tables::kPotions);
     if (drugjob.is_null()) return;
     const GameObject& slot =
         RefreshDrug(drugjob, std::to_string(json::Long(json::Get(user, savekey::kKnapsack), id)), id);

@@ -170,7 +170,7 @@ void Enemy::PayKill() const {
     if (dungeonModeBoss && run.IsRealm()) ++diamonds;
     run.AddMoneyOrMasonry(std::max(level, 1) * factor, diamonds);
     run.hreo->EnemyOver(level, enemyType, exp * factor);
-    Tool::AchieveInc("enemy_num", 1);
+    Tool::AchieveInc(savekey::achieve::kEnemyNum, 1);
 }
 
 void Enemy::LeaveField() {

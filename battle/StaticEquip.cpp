@@ -63,7 +63,7 @@ const Socketed kGems[] = {
 
 // An id that no row names, or one whose recipe is missing, adds nothing; the rest of the item still counts.
 template <size_t N>
-void Socket(User& unit, const Socketed (&rules)[N], const std::string& id, const char* profession,
+void Socket(User& unit, const Socketed (&rules)[N], const std::string& id, std::string_view profession,
             AddType herotype) {
     const int number = ParseNumber<int>(id).value_or(0);
     const auto has = [number](const Socketed& rule) {
@@ -137,7 +137,9 @@ const Json kTimedSkillStart = {{"run_time", 10}, {"time", 0}};
 }  // namespace
 
 Json StaticEquip::NewEquip(const Json& id, int lv, int qu) {
-    return {{"id", id}, {"lv", lv}, {"qu", qu}, {"qhlv", 0}, {"fm", ""}, {"bs", Json::object()}, {"lock", 0}};
+    return {{savekey::item::kId, id},  {savekey::item::kLv, lv}, {savekey::item::kQu, qu},
+            {savekey::item::kQhlv, 0}, {savekey::item::kFm, ""}, {savekey::item::kBs, Json::object()},
+            {savekey::item::kLock, 0}};
 }
 
 Json StaticEquip::GetEquipAttr(const std::string& equip_id) {
@@ -145,19 +147,21 @@ Json StaticEquip::GetEquipAttr(const std::string& equip_id) {
     Json view = Json::object();
     for (const char* key : {"name", "attribute", "special", "quality", "max_quality", "ico", "type", "money"})
         view[key] = json::Get(row, key);
-    view["id"] = equip_id;
+    view[savekey::item::kId] = equip_id;
     if (json::Has(row, "describe")) view["describe"] = json::Get(row, "describe");
     return view;
 }
 
 void StaticEquip::GetEquipJob(Json& xzAddEquip, const Json& thiszb) {
-    xzAddEquip["lv"] = json::Get(thiszb, "lv");
-    xzAddEquip["quality"] = json::Get(thiszb, "qu");
-    for (const char* key : {"qhlv", "fm", "bs", "lock"}) xzAddEquip[key] = json::Get(thiszb, key);
+    xzAddEquip[savekey::item::kLv] = json::Get(thiszb, savekey::item::kLv);
+    xzAddEquip["quality"] = json::Get(thiszb, savekey::item::kQu);
+    for (const char* key :
+         {savekey::item::kQhlv, savekey::item::kFm, savekey::item::kBs, savekey::item::kLock})
+        xzAddEquip[key] = json::Get(thiszb, key);
 }
 
 Json StaticEquip::View(const Json& record) {
-    const std::string id = json::Text(record, "id");
+    const std::string id = json::Text(record, savekey::item::kId);
     if (!Row(id).is_object()) {
         Log::ErrorOnce("the equipment table has no item " + id);
         return nullptr;
@@ -168,10 +172,12 @@ Json StaticEquip::View(const Json& record) {
 }
 
 std::array<int, 2> StaticEquip::GetEqnum(const Json& eq, Json& eqJob) {
-    if (json::Int(eqJob, "lv") == kVipLevel) eqJob["lv"] = json::Int(HeroSave::Peek(), savekey::kVipGkLevel);
-    const int64_t levels = WrapSub(json::Long(eqJob, "lv"), 1);
+    if (json::Int(eqJob, savekey::item::kLv) == kVipLevel)
+        eqJob[savekey::item::kLv] = json::Int(HeroSave::Peek(), savekey::kVipGkLevel);
+    const int64_t levels = WrapSub(json::Long(eqJob, savekey::item::kLv), 1);
     int64_t base = WrapSum({json::Long(eq, "num"), WrapMul(json::Long(eq, "lv_num"), levels)});
-    if (json::Has(eqJob, "qhlv")) base = WrapSum({base, json::Long(eqJob, "qhlv")});
+    if (json::Has(eqJob, savekey::item::kQhlv))
+        base = WrapSum({base, json::Long(eqJob, savekey::item::kQhlv)});
     base = ClampToInt32(base);
     // 15 % of the base for each step of quality, but at least one point per step.
     const int64_t steps = std::max(int64_t{json::Int(eqJob, "quality")} - 1, int64_t{0});
@@ -186,18 +192,19 @@ void StaticEquip::AddHeroAttribute(User& hreo, Json& eqJob, AddType herotype) {
     }
 
     // Specials grow with quality and with every full ten levels of enhancement, not with the level.
-    const int64_t steps =
-        int64_t{json::Int(eqJob, "quality")} + json::Int(eqJob, "qhlv") / kLevelsPerSpecialStep - 1;
+    const int64_t steps = int64_t{json::Int(eqJob, "quality")} +
+                          json::Int(eqJob, savekey::item::kQhlv) / kLevelsPerSpecialStep - 1;
     for (const Json& line : json::Get(eqJob, "special")) {
         const float value =
             json::Float(line, "num") + json::Float(line, "lv_num") * static_cast<float>(steps);
         hreo.AddSpecial(value, json::Int(line, "type"), herotype);
     }
 
-    if (const std::string fm = json::Text(eqJob, "fm"); !fm.empty())
-        Socket(hreo, kEnchants, fm, "2", herotype);
-    if (const Json& bs = json::Get(eqJob, "bs"); bs.is_object()) {
-        for (const auto& [socket, gem] : bs.items()) Socket(hreo, kGems, json::ToText(gem), "3", herotype);
+    if (const std::string fm = json::Text(eqJob, savekey::item::kFm); !fm.empty())
+        Socket(hreo, kEnchants, fm, Tables::kEnchanting, herotype);
+    if (const Json& bs = json::Get(eqJob, savekey::item::kBs); bs.is_object()) {
+        for (const auto& [socket, gem] : bs.items())
+            Socket(hreo, kGems, json::ToText(gem), Tables::kGemCutting, herotype);
     }
 }
 
@@ -208,7 +215,7 @@ void StaticEquip::RefreshEquipSkill(User& hreo, const Json& equips) {
     Json skills = Json::object();
     if (equips.is_object()) {
         for (const auto& [slot, record] : equips.items()) {
-            const std::string id = json::Text(record, "id");
+            const std::string id = json::Text(record, savekey::item::kId);
             if (ParseNumber<int64_t>(id).value_or(0) > StaticEquip::kLastPlainItem) {
                 // A piece that no set names counts toward none.
                 if (json::Has(setOf, id)) json::Add(pieces, json::Text(setOf, id), 1);
@@ -254,6 +261,8 @@ void StaticEquip::SpendMaterials(Json& user, const Json& cost) {
 
 int StaticEquip::SalePrice(const Json& eqJob, int vip_gk_level) {
     const int64_t money = json::Long(eqJob, "money");
-    const int64_t lv = json::Int(eqJob, "lv") == kVipLevel ? vip_gk_level : json::Long(eqJob, "lv");
+    const int64_t lv = json::Int(eqJob, savekey::item::kLv) == kVipLevel
+                           ? vip_gk_level
+                           : json::Long(eqJob, savekey::item::kLv);
     return ClampToInt32(WrapSum({money, Percent(money, WrapSub(lv, 1))}));
 }

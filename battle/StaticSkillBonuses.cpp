@@ -173,7 +173,7 @@ void StaticSkill::SaveArtifact() {
     const Json& artifacts = Tables::Artifacts();
     const Json& amulet = json::Get(account, savekey::kAmulet);
     for (const std::string& id : json::Keys(amulet)) {
-        const int lv = json::Int(json::Get(amulet, id), "lv");
+        const int lv = json::Int(json::Get(amulet, id), savekey::artifact::kLv);
         if (lv <= 0) continue;
         // An artifact this game has no record of is worth nothing, but the fixed bonuses hold.
         const Json& record = json::Get(artifacts, id);

@@ -117,7 +117,10 @@ void StaticSkill::GetEquip(int lv_num, int type) {
     const int quality = GetQuality(json::Int(row, "max_quality"), json::Int(row, "quality"));
 
     user[savekey::kKnapsackEquips].push_back(StaticEquip::NewEquip(id, lv_num, quality));
-    run.overEquip.push_back({{"id", id}, {"lv", lv_num}, {"qu", quality}, {"type", RunDrop::kEquipment}});
+    run.overEquip.push_back({{savekey::item::kId, id},
+                             {savekey::item::kLv, lv_num},
+                             {savekey::item::kQu, quality},
+                             {"type", RunDrop::kEquipment}});
     run.TopTextDis("+" + json::Text(row, "name"), Tool::GetColor(quality));
     HeroSave::Write(std::move(user));
 }

@@ -67,7 +67,7 @@ void User::InitializationGo(const Json& userjob) {
         StaticEquip::RefreshEquipSkill(*this, equips);
     }
     enemys.clear();
-    if (json::Has(userjob, "level")) ishero = 1;
+    if (json::Has(userjob, savekey::kLevel)) ishero = 1;
 }
 
 void User::RefreshPet() {

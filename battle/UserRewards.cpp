@@ -121,16 +121,16 @@ void User::AddArtifact(int jcnum) {
     Json& amulet = account[savekey::kAmulet];
     if (json::Has(amulet, key)) {
         Json& progress = amulet[key];
-        const int lv = json::Int(progress, "lv");
+        const int lv = json::Int(progress, savekey::artifact::kLv);
         const Json& row = Tables::Artifact(key);
         if (lv >= json::Int(row, "max_lv")) return;
         // One level at most, whatever is left over.
-        const int64_t gained = WrapSum({json::Long(progress, "exp"), jcnum});
+        const int64_t gained = WrapSum({json::Long(progress, savekey::artifact::kExp), jcnum});
         const int need = Tool::GetArtifactExp(lv);
-        progress["exp"] = gained < need ? gained : gained - need;
-        if (gained >= need) progress["lv"] = lv + 1;
+        progress[savekey::artifact::kExp] = gained < need ? gained : gained - need;
+        if (gained >= need) progress[savekey::artifact::kLv] = lv + 1;
     } else {
-        amulet[key] = {{"lv", 0}, {"exp", jcnum}};
+        amulet[key] = {{savekey::artifact::kLv, 0}, {savekey::artifact::kExp, jcnum}};
     }
     AccountSave::Write(std::move(account));
     AttRun::Instance->overEquip.push_back({{"type", RunDrop::kArtifactFragment}, {"id", artifact}});

@@ -44,7 +44,7 @@ void Artifact::ArtifactList(int page) const {
     if (table.is_object()) {
         for (const auto& [key, row] : table.items()) {
             const Json& progress = json::Get(owned, key);
-            const int lv = json::Int(progress, "lv");
+            const int lv = json::Int(progress, savekey::artifact::kLv);
             if ((num == kOwned) != (lv >= 1)) continue;
             if (!OnPage(++counted, page)) continue;
             GameObject& line = Tool::LoadByName("Home/Artifact", center);
@@ -52,9 +52,10 @@ void Artifact::ArtifactList(int page) const {
             PublicText::In(line.Require("Name")).text =
                 json::Text(row, "name") + " LV " + std::to_string(lv) + "/" + json::Text(row, "max_lv");
             PublicText::In(line.Require("Num")).text =
-                json::Has(row, "special") ? json::Text(row, "special")
-                                          : "碎片数 " + std::to_string(json::Long(progress, "exp")) + "/" +
-                                                std::to_string(Tool::GetArtifactExp(lv));
+                json::Has(row, "special")
+                    ? json::Text(row, "special")
+                    : "碎片数 " + std::to_string(json::Long(progress, savekey::artifact::kExp)) + "/" +
+                          std::to_string(Tool::GetArtifactExp(lv));
             line.Require("Left/EquipImg").Require<Image>().sprite = {"Img/Bg/Artifact/" +
                                                                      json::Text(row, "ico")};
             PublicText::In(line.Require("Describe")).text = DescribeAt(row, lv);

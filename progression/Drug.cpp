@@ -72,7 +72,7 @@ const Json& Levels(const std::string& profession) {
 
 // The slot key of the quick slot that shows potions of this kind.
 const char* SlotKey(int kind) {
-    return kind == kLifePotion ? "leftdrug1" : "leftdrug2";
+    return kind == kLifePotion ? savekey::kLeftDrug1 : savekey::kLeftDrug2;
 }
 
 }  // namespace
@@ -134,7 +134,7 @@ void Drug::PassOn(Drug& next, const std::string& nextId) const {
 }
 
 bool Drug::WorksOnAnItem() const {
-    return num == kEnchanting || num == kGemCutting;
+    return num == Tables::kEnchanting || num == Tables::kGemCutting;
 }
 
 const Json& Drug::Recipe() const {
@@ -155,7 +155,8 @@ void Drug::DisplayDrug() {
     Tool::deleteDelGame(left);
 
     const Json& user = HeroSave::Peek();
-    const int64_t reached = json::Long(json::Get(json::Get(user, savekey::kSideline), num), "lv");
+    const int64_t reached =
+        json::Long(json::Get(json::Get(user, savekey::kSideline), num), savekey::profession::kLv);
     const Json& levels = Levels(num);
     for (const auto& [key, level] : Listed(levels).items()) {
         const std::optional<int> number = ParseNumber<int>(key);
@@ -165,7 +166,7 @@ void Drug::DisplayDrug() {
         PassOn(row.Require<Drug>(), key);
     }
     DisplayRight("1", panel);
-    panel.Require("Btn").SetActive(num == kPotions);
+    panel.Require("Btn").SetActive(num == Tables::kPotions);
 }
 
 void Drug::DisplayRight(const std::string& level, GameObject& tra) {
@@ -175,7 +176,7 @@ void Drug::DisplayRight(const std::string& level, GameObject& tra) {
     if (WorksOnAnItem() && !equip_hero) return;
     const Json& recipes = json::Get(json::Get(Levels(num), level), "data");
     for (const auto& [key, recipe] : Listed(recipes).items()) {
-        if (num == kPotions) {
+        if (num == Tables::kPotions) {
             CreateRight(level, recipe, key, right, tra);
         } else if (WorksOnAnItem()) {
             const Json& slots = json::Get(recipe, "type");
@@ -203,10 +204,10 @@ void Drug::RefreshBottom() {
     const Json& knapsack = json::Get(HeroSave::Peek(), savekey::kKnapsack);
     std::string caption = "制造";
     std::string line;
-    if (num == kPotions) {
+    if (num == Tables::kPotions) {
         line = "当前拥有:" + std::to_string(json::Long(knapsack, RecipeId()));
     } else if (WorksOnAnItem()) {
-        caption = num == kEnchanting ? "附魔" : "加工";
+        caption = num == Tables::kEnchanting ? "附魔" : "加工";
         line = json::Text(recipe, "describe");
     }
     GameObject& craft = bottom.Require("Btn");
@@ -236,7 +237,7 @@ void Drug::CreateDrug() {
 
     const std::string made = RecipeId();
     AttRun& run = *AttRun::Instance;
-    if (num == kPotions) {
+    if (num == Tables::kPotions) {
         json::Add(knapsack, made, 1);
         const int kind = json::Int(recipe, "type");
         // A slot already set keeps its potion.
@@ -260,11 +261,11 @@ void Drug::CreateDrug() {
 bool Drug::Inscribe(Json& user, const std::string& recipeId) const {
     Equip& item = *equip_hero;
     const auto write = [&](Json& target) {
-        if (num == kEnchanting) {
-            target["fm"] = recipeId;
+        if (num == Tables::kEnchanting) {
+            target[savekey::item::kFm] = recipeId;
         } else {
-            if (!target["bs"].is_object()) target["bs"] = Json::object();
-            target["bs"][std::to_string(zbId)] = recipeId;
+            if (!target[savekey::item::kBs].is_object()) target[savekey::item::kBs] = Json::object();
+            target[savekey::item::kBs][std::to_string(zbId)] = recipeId;
         }
     };
     if (item.is_hreo_equip != 1) {
@@ -289,7 +290,7 @@ bool Drug::Inscribe(Json& user, const std::string& recipeId) const {
     write(record);
     write(item.eqJob);
     write(view);
-    if (num == kEnchanting)
+    if (num == Tables::kEnchanting)
         Log::Info("enchanted " + json::Dump(item.eqJob) + " saved as " + json::Dump(record));
     StaticEquip::AddHeroAttribute(unit, view, kAdd);
 
@@ -315,7 +316,7 @@ void Drug::DrugKnapsack() {
     for (const auto& [key, count] : Listed(knapsack).items()) {
         const int potion = ParseNumber<int>(key).value_or(0);
         if (potion < kFirstPotion || potion > kLastPotion) continue;
-        const Json& record = AttRun::Instance->GetFm(key, std::string(kPotions));
+        const Json& record = AttRun::Instance->GetFm(key, Tables::kPotions);
         // A consumable the tables no longer know cannot be shown or used.
         if (record.is_null() || json::ToLong(count) <= 0) continue;
         if (zbId != 0 && (zbId < 0 || json::Int(record, "type") != kDungeonPotion)) continue;

@@ -26,10 +26,7 @@ public:
         kPutOnSlot = 7,
         kDrink = 8,
     };
-    // Professions worked on this panel: potions, enchanting, gem cutting.
-    static constexpr std::string_view kPotions = "1";
-    static constexpr std::string_view kEnchanting = "2";
-    static constexpr std::string_view kGemCutting = "3";
+    // Worked on this panel: Tables::kPotions, kEnchanting and kGemCutting.
     // However far the talent shortens it, a cooldown lasts at least this long.
     static constexpr float kShortestCooldown = 1;
 

@@ -106,11 +106,12 @@ void Equip::DisplayEquip() {
     for (const char* name : {"Hero", "He", "Pay", "Qh", "Lock", "Tp"}) {
         if (Equip* button = buttons.Require(name).Get<Equip>()) button->equip_hero = this;
     }
-    SetLabel(buttons.Require("Lock"), json::Int(eqJob, "lock") == kLocked ? "解锁" : "上锁");
+    SetLabel(buttons.Require("Lock"), json::Int(eqJob, savekey::item::kLock) == kLocked ? "解锁" : "上锁");
 
-    if (const std::string fm = json::Text(eqJob, "fm"); !fm.empty()) {
-        StaticEquip::AddEquipAttr(rows, "附魔:" + json::Text(AttRun::Instance->GetFm(fm, "2"), "describe"),
-                                  kEnchantColor);
+    if (const std::string fm = json::Text(eqJob, savekey::item::kFm); !fm.empty()) {
+        StaticEquip::AddEquipAttr(
+            rows, "附魔:" + json::Text(AttRun::Instance->GetFm(fm, Tables::kEnchanting), "describe"),
+            kEnchantColor);
     }
     if (const GameObject* enchant = buttons.Child("Enchant")) enchant->Require<Drug>().equip_hero = this;
     const int quality = json::Int(eqJob, "quality");
@@ -122,11 +123,11 @@ void Equip::DisplayEquip() {
         SetLabel(cell.Require("LeftText"), "可嵌入珠宝");
     }
     buttons.Require("Tp").SetActive(quality >= 6);
-    const Json& gems = json::Get(eqJob, "bs");
+    const Json& gems = json::Get(eqJob, savekey::item::kBs);
     if (gems.is_object()) {
         for (const auto& [socket, gem] : gems.items()) {
             GameObject* cell = sockets.Child("Zb" + socket);
-            const Json& recipe = AttRun::Instance->GetFm(json::ToText(gem), "3");
+            const Json& recipe = AttRun::Instance->GetFm(json::ToText(gem), Tables::kGemCutting);
             if (cell) SetLabel(cell->Require("LeftText"), json::Text(recipe, "describe"), kEnchantColor);
         }
     }
@@ -134,7 +135,8 @@ void Equip::DisplayEquip() {
 
 void Equip::Sell() {
     Equip& detail = *equip_hero;
-    if (json::Int(detail.eqJob, "lock") == kLocked) return Tool::Instance->AttNoText("请先解锁后出售");
+    if (json::Int(detail.eqJob, savekey::item::kLock) == kLocked)
+        return Tool::Instance->AttNoText("请先解锁后出售");
     const GameObject& panel = AttRun::Instance->defprompt->Require(
         detail.Owner().mercenary_id == 0 ? "Equip/EquipContent" : "Mercenary/EquipContent");
     GameObject& dialog = panel.Require("Sell");
@@ -165,7 +167,7 @@ void Equip::Equipment() {
         bag.erase(bag.begin() + detail.eqnum);
         if (json::Has(worn, slot)) AttributeDel(worn[slot], bag, owner);
         worn[slot] = record;
-        Json view = StaticEquip::GetEquipAttr(json::Text(record, "id"));
+        Json view = StaticEquip::GetEquipAttr(json::Text(record, savekey::item::kId));
         StaticEquip::GetEquipJob(view, record);
         StaticEquip::AddHeroAttribute(owner, view, kAdd);
     });
@@ -230,18 +232,18 @@ void Equip::SellGo() {
 
 void Equip::LockGo() {
     Equip& detail = *equip_hero;
-    const int lock = json::Int(detail.eqJob, "lock") == kLocked ? 0 : kLocked;
-    detail.eqJob["lock"] = lock;
+    const int lock = json::Int(detail.eqJob, savekey::item::kLock) == kLocked ? 0 : kLocked;
+    detail.eqJob[savekey::item::kLock] = lock;
     SetLabel(Object(), lock == kLocked ? "解锁" : "上锁");
     const User& owner = detail.Owner();
     HeroSave::Change([&](Json& save) {
         if (detail.is_hreo_equip == 1) {
             Json worn = WornOf(save, owner);
-            if (json::Has(worn, detail.Slot())) worn[detail.Slot()]["lock"] = lock;
+            if (json::Has(worn, detail.Slot())) worn[detail.Slot()][savekey::item::kLock] = lock;
             PutWorn(save, owner, std::move(worn));
         } else if (Json& bag = save[savekey::kKnapsackEquips];
                    bag.is_array() && detail.eqnum < std::ssize(bag)) {
-            bag[detail.eqnum]["lock"] = lock;
+            bag[detail.eqnum][savekey::item::kLock] = lock;
         }
     });
 }
@@ -275,7 +277,7 @@ void Equip::EquipPage(int page) {
         // A copy, so that the detail's level and quality never reach the table.
         Equip& cell = row.Require<Equip>();
         cell.eqJob = entry;
-        cell.eqJob["id"] = id;
+        cell.eqJob[savekey::item::kId] = id;
         row.Require("Left/EquipImg").Require<Image>().sprite = {"Img/" + json::Text(entry, "ico")};
         SetLabel(row.Require("Text"), json::Text(entry, "name"),
                  Tool::GetColor(json::Int(entry, "max_quality")));
@@ -292,8 +294,8 @@ void Equip::CataloguePage(int step) {
 void Equip::BossEquipContent() {
     GameObject& detail = Catalogue().Require("EquipContent");
     detail.SetActive(true);
-    eqJob["qhlv"] = 0;
-    eqJob["lv"] = 1;
+    eqJob[savekey::item::kQhlv] = 0;
+    eqJob[savekey::item::kLv] = 1;
     eqJob["quality"] = json::Get(eqJob, "max_quality");
     GameObject& rows = detail.Require("Center");
     Tool::deleteDelGame(rows);
@@ -309,8 +311,8 @@ void Equip::KnapsackContent() {
         material.SetActive(false);
         equipment.SetActive(true);
         // Shown at level 1, whatever level it dropped at.
-        eqJob["qhlv"] = 0;
-        eqJob["lv"] = 1;
+        eqJob[savekey::item::kQhlv] = 0;
+        eqJob[savekey::item::kLv] = 1;
         GameObject& rows = equipment.Require("Center");
         Tool::deleteDelGame(rows);
         StaticEquip::DisEquipCon(equipment, rows, eqJob);
@@ -331,7 +333,9 @@ void Equip::KnapsackContent() {
 
 Json Equip::AddEquip(const Json& eq) {
     Json copy = Json::object();
-    for (const char* key : {"id", "lv", "qu", "qhlv", "fm", "bs", "lock"}) copy[key] = json::Get(eq, key);
+    for (const char* key : {savekey::item::kId, savekey::item::kLv, savekey::item::kQu, savekey::item::kQhlv,
+                            savekey::item::kFm, savekey::item::kBs, savekey::item::kLock})
+        copy[key] = json::Get(eq, key);
     return copy;
 }
 
@@ -562,7 +566,7 @@ void Equip::StrUpDis() {
     if (!record) return;
     GameObject& panel = StrengthenPanel(detail.Owner());
     panel.SetActive(true);
-    ShowStrengthen(panel, json::Int(*record, "qhlv"));
+    ShowStrengthen(panel, json::Int(*record, savekey::item::kQhlv));
     HandTo(panel, detail);
 }
 
@@ -572,14 +576,15 @@ void Equip::StrUp() {
     const Json& user = HeroSave::Peek();
     const Json* record = detail.RecordIn(user);
     if (!record) return;
-    const int n = json::Int(*record, "qhlv");
-    const int forging = json::Int(json::Get(json::Get(user, savekey::kSideline), "5"), "lv");
+    const int n = json::Int(*record, savekey::item::kQhlv);
+    const int forging =
+        json::Int(json::Get(json::Get(user, savekey::kSideline), Tables::kForging), savekey::profession::kLv);
     if (int64_t{n} >= int64_t{kLevelsPerForgingLevel} * forging) {
         return Tool::Instance->AttNoText(forging <= kLastHintedForgingLevel
                                              ? "强化已到上限,需要提升锻造等级才能继续强化"
                                              : "强化已到上限");
     }
-    if (!Improve("qhlv", n + 1, StrMaterial(n), RandEq(n), "强化失败")) return;
+    if (!Improve(savekey::item::kQhlv, n + 1, StrMaterial(n), RandEq(n), "强化失败")) return;
     ShowStrengthen(Object().RequireParent(), n + 1);
     detail.DisplayEquip();
 }
@@ -594,13 +599,13 @@ void Equip::ResetStrengthen() {
     if (!Purse::AffordGold(user, kResetMoney, Purse::Scene::kLevel, shortText)) return;
     const Json* record = detail.RecordIn(user);
     if (!record) return;
-    const Json refund = StrRefund(json::Int(*record, "qhlv"));
+    const Json refund = StrRefund(json::Int(*record, savekey::item::kQhlv));
     detail.ChangeRecord(Json::object(), true, [&](Json& changed, Json& item) {
         for (const auto& [id, count] : refund.items())
             json::Add(changed[savekey::kKnapsack], id, json::ToLong(count));
-        item["qhlv"] = 0;
+        item[savekey::item::kQhlv] = 0;
     });
-    detail.eqJob["qhlv"] = 0;
+    detail.eqJob[savekey::item::kQhlv] = 0;
     RefreshOwner();
     ShowStrengthen(StrengthenPanel(detail.Owner()), 0);
     detail.DisplayEquip();
@@ -614,7 +619,7 @@ void Equip::OvershootDis() {
     if (!record) return;
     GameObject& panel = BreakthroughPanel();
     panel.SetActive(true);
-    ShowBreakthrough(panel, json::Int(*record, "lv"), json::Int(user, savekey::kMaxEnemyLv));
+    ShowBreakthrough(panel, json::Int(*record, savekey::item::kLv), json::Int(user, savekey::kMaxEnemyLv));
     HandTo(panel, detail);
 }
 
@@ -624,10 +629,11 @@ void Equip::Overshoot() {
     const Json& user = HeroSave::Peek();
     const Json* record = detail.RecordIn(user);
     if (!record) return;
-    const int lv = json::Int(*record, "lv");
+    const int lv = json::Int(*record, savekey::item::kLv);
     const int cap = json::Int(user, savekey::kMaxEnemyLv);
     if (lv >= cap) return Tool::Instance->AttNoText("突破已到上限，提升黑暗深渊等级后可继续突破");
-    if (!Improve("lv", lv + 1, OverMaterial(), RandEq(lv + kBreakthroughOffset), "突破失败")) return;
+    if (!Improve(savekey::item::kLv, lv + 1, OverMaterial(), RandEq(lv + kBreakthroughOffset), "突破失败"))
+        return;
     ShowBreakthrough(BreakthroughPanel(), lv + 1, cap);
     detail.DisplayEquip();
 }

@@ -23,14 +23,13 @@ REGISTER_COMPONENT(Forge);
 namespace {
 
 // Forging is the profession "5" of `sideline` and of the crafting table.
-constexpr std::string_view kForging = "5";
 // The level whose recipes the panel shows first, whichever levels are listed.
 constexpr char kFirstLevel[] = "1";
 // Monster levels per item level; below one step the item is of level 1.
 constexpr int kMonsterLevelsPerItemLevel = 5;
 
 const Json& LevelsTable() {
-    return Tables::ProfessionLevels(AttRun::Instance->specialityJob, kForging);
+    return Tables::ProfessionLevels(AttRun::Instance->specialityJob, Tables::kForging);
 }
 
 // Broken tables list nothing.
@@ -103,7 +102,8 @@ void Forge::DisplayForge() {
     GameObject& rows = panel.Require("Left");
     Tool::deleteDelGame(rows);
     const int64_t reached =
-        json::Long(json::Get(json::Get(HeroSave::Peek(), savekey::kSideline), kForging), "lv");
+        json::Long(json::Get(json::Get(HeroSave::Peek(), savekey::kSideline), Tables::kForging),
+                   savekey::profession::kLv);
     for (const auto& [key, level] : Listed(LevelsTable()).items()) {
         const std::optional<int64_t> number = ParseNumber<int64_t>(key);
         if (!number || *number > reached) continue;

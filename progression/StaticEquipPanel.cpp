@@ -28,7 +28,7 @@ Color Hex(const char* text) {
 void SetRows(const GameObject& panel, const Json& view) {
     GameObject& rows = panel.Require("Tz");
     Tool::deleteDelGame(rows);
-    const std::string id = json::Text(view, "id");
+    const std::string id = json::Text(view, savekey::item::kId);
     if (ParseNumber<int64_t>(id).value_or(0) <= StaticEquip::kLastPlainItem) return;
     const Json& set = json::Get(Tables::Sets(), json::Text(Tables::SetOfPiece(), id));
     StaticEquip::AddEquipAttr(rows, json::Text(set, "name"), Hex(kSetName));
@@ -36,8 +36,9 @@ void SetRows(const GameObject& panel, const Json& view) {
     const Json& worn = json::Get(HeroSave::Peek(), savekey::kEquips);
     const Json& pieces = json::Get(set, "equip");
     const auto wears = [&worn](const std::string& piece) {
-        return std::ranges::any_of(worn.items(),
-                                   [&](const auto& item) { return json::Text(item.value(), "id") == piece; });
+        return std::ranges::any_of(worn.items(), [&](const auto& item) {
+            return json::Text(item.value(), savekey::item::kId) == piece;
+        });
     };
     int count = 0;
     for (const auto& [piece, row] : pieces.items()) {
@@ -76,7 +77,8 @@ void StaticEquip::DisEquipCon(const GameObject& panel, GameObject& rows, Json& v
             default: AddEquipAttr(rows, "", kWhite);
         }
     }
-    const int64_t steps = int64_t{json::Int(view, "quality")} + json::Int(view, "qhlv") / 10 - 1;
+    const int64_t steps =
+        int64_t{json::Int(view, "quality")} + json::Int(view, savekey::item::kQhlv) / 10 - 1;
     for (const Json& line : json::Get(view, "special")) {
         const float value =
             json::Float(line, "num") + json::Float(line, "lv_num") * static_cast<float>(steps);
@@ -120,7 +122,7 @@ void StaticEquip::ShowSlots(const GameObject& panel, const Json& worn, User& uni
         button.user = &unit;
         if (detail) button.eqtr = detail;
         picture.sprite = {"Img/" + json::Text(button.eqJob, "ico")};
-        cell.Require("Border").Require<Image>().color = Tool::GetColor(json::Int(record, "qu"));
+        cell.Require("Border").Require<Image>().color = Tool::GetColor(json::Int(record, savekey::item::kQu));
     }
 }
 
@@ -140,8 +142,9 @@ void StaticEquip::Getknapsack(GameObject& list, int slot, int page, User* unit) 
     std::vector<std::pair<int, Json>> matches;
     for (int index = 0; index < std::ssize(bag); ++index) {
         const Json& record = bag[index];
-        if (record.is_null() || json::ToText(record).empty() || json::Text(record, "id") == "0") continue;
-        if (json::Int(Row(json::Text(record, "id")), "type") != slot) continue;
+        if (record.is_null() || json::ToText(record).empty() || json::Text(record, savekey::item::kId) == "0")
+            continue;
+        if (json::Int(Row(json::Text(record, savekey::item::kId)), "type") != slot) continue;
         matches.emplace_back(index, record);
     }
     const int pages = std::max(static_cast<int>((matches.size() + Equip::kBagPage - 1) / Equip::kBagPage), 1);
@@ -158,7 +161,7 @@ void StaticEquip::Getknapsack(GameObject& list, int slot, int page, User* unit) 
         cell.user = unit ? unit : AttRun::Instance->hreo.Get();
         if (unit) cell.eqtr = &AttRun::Instance->defprompt->Require("Mercenary/EquipContent");
         row.Require("Equip").Require<Image>().sprite = {"Img/" + json::Text(cell.eqJob, "ico")};
-        row.Require("Border").Require<Image>().color = Tool::GetColor(json::Int(record, "qu"));
+        row.Require("Border").Require<Image>().color = Tool::GetColor(json::Int(record, savekey::item::kQu));
     }
 
     // The page buttons beside the list, where it has them.

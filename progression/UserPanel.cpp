@@ -54,7 +54,6 @@ constexpr StatPoint kStatPoints[] = {
              unit.life = SaturatedSum(unit.life, 5);
          }},
 };
-constexpr char kLocked[] = "lock";
 
 int SellThreshold() {
     return std::clamp(Prefs().GetInt(pref::kSellNum), UserPanel::kLowestSellQuality,
@@ -170,14 +169,16 @@ void UserPanel::OneSell() {
         Json kept = Json::array();
         for (Json& record : bag) {
             // What cannot be priced, a damaged entry or an item of an unknown id, is kept.
-            const Json* row = record.is_object() ? &StaticEquip::Row(json::Text(record, "id")) : nullptr;
-            if (!row || !row->is_object() || json::Int(record, kLocked) == 1 ||
-                json::Int(record, "qu") > threshold) {
+            const Json* row =
+                record.is_object() ? &StaticEquip::Row(json::Text(record, savekey::item::kId)) : nullptr;
+            if (!row || !row->is_object() || json::Int(record, savekey::item::kLock) == 1 ||
+                json::Int(record, savekey::item::kQu) > threshold) {
                 kept.push_back(std::move(record));
                 continue;
             }
             // The price needs only these two of the item's view.
-            const Json priced = {{"money", json::Get(*row, "money")}, {"lv", json::Get(record, "lv")}};
+            const Json priced = {{"money", json::Get(*row, "money")},
+                                 {savekey::item::kLv, json::Get(record, savekey::item::kLv)}};
             earned = SaturatedSum(earned, StaticEquip::SalePrice(priced, vipLevel));
         }
         bag = std::move(kept);

@@ -25,8 +25,9 @@ void Vip::AddEquip() const {
     }
     const Json& bag = json::Get(HeroSave::Peek(), savekey::kKnapsackEquips);
     // Only the bag is looked at, so a gift that was worn or sold can be claimed again.
-    if (bag.is_array() &&
-        std::ranges::any_of(bag, [this](const Json& record) { return json::Int(record, "id") == id; })) {
+    if (bag.is_array() && std::ranges::any_of(bag, [this](const Json& record) {
+            return json::Int(record, savekey::item::kId) == id;
+        })) {
         Tool::Instance->AttNoText("你已经领取过该装备");
         return;
     }

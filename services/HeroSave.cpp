@@ -5,10 +5,13 @@
 #include "services/DateText.h"
 #include "services/PrefKeys.h"
 #include "services/SaveKeys.h"
+#include "services/Tables.h"
 
 Json HeroSave::Create(const Choices& choices) {
     const int64_t now = Engine::Current().Clock().UnixSeconds();
-    const Json profession = {{"lv", 1}, {"task", 1}, {"skill", Json::array()}};
+    const Json profession = {{savekey::profession::kLv, 1},
+                             {savekey::profession::kTask, 1},
+                             {savekey::profession::kSkill, Json::array()}};
     return {
         {savekey::kClass, choices.heroClass},
         {savekey::kExp, 0},
@@ -38,7 +41,11 @@ Json HeroSave::Create(const Choices& choices) {
         {savekey::kWorkAll, "1"},
         {savekey::kWorkEquip, 100},
         {savekey::kSkill, Json::object()},
-        {savekey::kSideline, {{"1", profession}, {"2", profession}, {"3", profession}, {"5", profession}}},
+        {savekey::kSideline,
+         {{Tables::kPotions, profession},
+          {Tables::kEnchanting, profession},
+          {Tables::kGemCutting, profession},
+          {Tables::kForging, profession}}},
         {savekey::kDefaultDrug, Json::object()},
         {savekey::kSecretRealm, Json::object()},
         {savekey::kPublicSkill, {{"1001", 1}, {"1016", 1}}},

@@ -63,7 +63,7 @@ inline constexpr char kCity[] = "city";
 inline constexpr char kDayTask[] = "day_task";
 inline constexpr char kContribute[] = "contribute";
 inline constexpr char kDayRef[] = "day_ref";
-// Progress with the town's people by person.
+// Progress with the town's people by person (see role below).
 inline constexpr char kRole[] = "role";
 inline constexpr char kCareerSkill[] = "career_skill";
 inline constexpr char kMaxEnemyLv[] = "max_enemy_lv";
@@ -75,6 +75,13 @@ inline constexpr char kMer[] = "mer";
 inline constexpr char kDaySkill[] = "day_skill";
 inline constexpr char kDie[] = "die";
 inline constexpr char kMagic[] = "magic";
+// The potions on the two quick slots: of life, and of energy.
+inline constexpr char kLeftDrug1[] = "leftdrug1";
+inline constexpr char kLeftDrug2[] = "leftdrug2";
+// Written by no code of this game, only read: a record that has kLevel is the hero's, and kIco names
+// the portrait of the hero's row in the roster.
+inline constexpr char kLevel[] = "level";
+inline constexpr char kIco[] = "ico";
 // A mercenary's record under kMer has kAtt, kDef, kLife, kStrAtt, kStrDef, kStrLife, kSkill and
 // kEquips as the hero has, and whether it is the one that fights.
 inline constexpr char kWar[] = "war";
@@ -89,5 +96,53 @@ inline constexpr char kLnLv[] = "ln_lv";
 inline constexpr char kLnExp[] = "ln_exp";
 // Item vouchers by item id.
 inline constexpr char kEquip[] = "equip";
+
+// The records nested in the saves.
+
+// An item's record, worn under kEquips by slot (the hero's or a mercenary's) or in the bag under
+// kKnapsackEquips; its keys in the order a new one lists them. An item's view (StaticEquip::View)
+// carries the same keys beside those of its table row.
+namespace item {
+inline constexpr char kId[] = "id";
+// The level, which breakthrough raises; StaticEquip::kVipLevel follows the hero's kVipGkLevel.
+inline constexpr char kLv[] = "lv";
+// The quality it dropped with.
+inline constexpr char kQu[] = "qu";
+// The level of enhancement.
+inline constexpr char kQhlv[] = "qhlv";
+// The enchantment's recipe id, "" for none.
+inline constexpr char kFm[] = "fm";
+// The gems' recipe ids by socket.
+inline constexpr char kBs[] = "bs";
+// 1 while it may not be sold.
+inline constexpr char kLock[] = "lock";
+}  // namespace item
+
+// A profession under kSideline, by its number (Tables::kForging, ...): its level, the teacher's
+// next task, and its skills.
+namespace profession {
+inline constexpr char kLv[] = "lv";
+inline constexpr char kTask[] = "task";
+inline constexpr char kSkill[] = "skill";
+}  // namespace profession
+
+// An artifact under kAmulet, by its id: its level, and the fragments gathered toward the next.
+namespace artifact {
+inline constexpr char kLv[] = "lv";
+inline constexpr char kExp[] = "exp";
+}  // namespace artifact
+
+// The counts under kAchieve that earn achievements, beside the achievements earned (by id, 1).
+namespace achieve {
+inline constexpr char kEnemyNum[] = "enemy_num";
+inline constexpr char kAd[] = "ad";
+}  // namespace achieve
+
+// Entries under kRole that more than one panel reads, beside each person's stage by person id: the
+// donations to the church, kept under its person, and the wins on the challenge ladder.
+namespace role {
+inline constexpr char kChurch[] = "20";
+inline constexpr char kLadderWins[] = "100";
+}  // namespace role
 
 }  // namespace savekey

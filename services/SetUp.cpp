@@ -101,7 +101,8 @@ Outcome GrantVoucher(Json& account, const std::string& value) {
 Outcome GrantArtifact(Json& account, const std::string& value) {
     const Json& artifact = Tables::Artifact(value);
     if (!artifact.is_object()) return Outcome::kImpossible;
-    account[savekey::kAmulet][value] = {{"exp", 0}, {"lv", json::Long(artifact, "max_lv")}};
+    account[savekey::kAmulet][value] = {{savekey::artifact::kExp, 0},
+                                        {savekey::artifact::kLv, json::Long(artifact, "max_lv")}};
     return Outcome::kGranted;
 }
 

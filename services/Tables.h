@@ -74,7 +74,13 @@ public:
     static const Json& Talents();
     static const Json& TalentRows();
 
-    // Speciality.json: each profession's levels, the inscriptions of each career family, and the level
+    // Speciality.json, by profession: the number that keys a profession's section here is the one that
+    // keys its progress in the hero save.
+    static constexpr std::string_view kPotions = "1";
+    static constexpr std::string_view kEnchanting = "2";
+    static constexpr std::string_view kGemCutting = "3";
+    static constexpr std::string_view kForging = "5";
+    // Each profession's levels, the inscriptions of each career family, and the level
     // key of each enchantment.
     static const Json& ProfessionLevels(const Json& speciality, std::string_view profession);
     static const Json& Inscriptions(const Json& speciality);

@@ -45,9 +45,10 @@ struct Milestone {
     const char* achievement;
 };
 constexpr Milestone kMilestones[] = {
-    {"enemy_num", 2000, "12"},  {"enemy_num", 5000, "13"}, {"enemy_num", 10000, "14"},
-    {"enemy_num", 50000, "15"}, {"ad", 100, "16"},         {"ad", 300, "17"},
-    {"ad", 600, "18"},          {"ad", 1000, "19"},
+    {savekey::achieve::kEnemyNum, 2000, "12"},  {savekey::achieve::kEnemyNum, 5000, "13"},
+    {savekey::achieve::kEnemyNum, 10000, "14"}, {savekey::achieve::kEnemyNum, 50000, "15"},
+    {savekey::achieve::kAd, 100, "16"},         {savekey::achieve::kAd, 300, "17"},
+    {savekey::achieve::kAd, 600, "18"},         {savekey::achieve::kAd, 1000, "19"},
 };
 
 // Rows are numbered from 1, and any other number means the first.

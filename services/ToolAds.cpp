@@ -52,7 +52,7 @@ constexpr AdReward kAdRewards[] = {
 }  // namespace
 
 void Tool::Adsave() {
-    AchieveInc("ad", 1);
+    AchieveInc(savekey::achieve::kAd, 1);
     StartRoutine(SaveUserNum(Prefs().GetInt(pref::kAdType)));
 }
 

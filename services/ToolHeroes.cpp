@@ -17,7 +17,8 @@ bool NeedsRegistration() {
 }
 
 RosterRow DeviceRow(const Json& user) {
-    const std::string key = json::Has(user, "ico") ? json::Text(user, "ico") : HeroSave::LookKey(user);
+    const std::string key =
+        json::Has(user, savekey::kIco) ? json::Text(user, savekey::kIco) : HeroSave::LookKey(user);
     return {.user_id = HeroSave::ServerId(user),
             .level = std::to_string(HeroSave::Strength(user)),
             .portrait = RosterRow::IsPortraitKey(key) ? key : ""};

@@ -17,9 +17,8 @@ constexpr int kSecondTierRoll = 100;
 // A roll of 1 to 100 above this gives materials, any other an item.
 constexpr int kItemRoll = 10;
 
-// The ladder's NPC and its count of wins.
+// The ladder's NPC.
 constexpr char kLadderNpc[] = "5";
-constexpr char kLadderWins[] = "100";
 // The rift's challenges, one of which is drawn.
 constexpr int kRiftChallenges[] = {2001, 2002, 2003};
 
@@ -64,7 +63,7 @@ void Box::GetBox(const std::string& tier) {
 
 void Box::Challenge() {
     const Json& user = HeroSave::Peek();
-    const int wins = json::Int(json::Get(user, savekey::kRole), kLadderWins);
+    const int wins = json::Int(json::Get(user, savekey::kRole), savekey::role::kLadderWins);
     const Json& ladder = json::Get(json::Get(Tables::People(AttRun::Instance->taskJob), kLadderNpc), "task");
     if (!ladder.is_array() || wins < 0 || wins >= static_cast<int>(ladder.size())) {
         return StaticTask::Say(Dialog(), "已经没有可以挑战的对手了");

@@ -140,7 +140,8 @@ void City::TeacherMenu() const {
     });
     const Json& user = HeroSave::Peek();
     GameObject& task = menu.Require("Task");
-    const bool offers = HeroSave::Strength(user) >= kTaskTotal && json::Int(Profession(user, num), "lv") >= kTaskLevel;
+    const bool offers = HeroSave::Strength(user) >= kTaskTotal &&
+                        json::Int(Profession(user, num), savekey::profession::kLv) >= kTaskLevel;
     task.SetActive(offers);
     if (offers) task.Require<City>().num = num;
 }
@@ -153,7 +154,7 @@ void City::Levels() const {
     Tool::deleteDelGame(list);
     const Json& user = HeroSave::Peek();
     const int64_t total = HeroSave::Strength(user);
-    const int lv = json::Int(Profession(user, num), "lv");
+    const int lv = json::Int(Profession(user, num), savekey::profession::kLv);
     for (const auto& [level, row] : json::Get(Teacher(num), "1").items()) {
         if (json::ToInt(Json(level)) <= lv) continue;
         const GameObject& line = Tool::LoadByName("Att/City/Skill", list);
@@ -177,11 +178,11 @@ void City::Levels() const {
 void City::Learn() const {
     Json user = HeroSave::Read();
     Json& profession = user[savekey::kSideline][std::to_string(num)];
-    const int lv = json::Int(profession, "lv");
+    const int lv = json::Int(profession, savekey::profession::kLv);
     if (HeroSave::Strength(user) < json::Long(pay, "num")) return Tool::Instance->AttNoText("强化等级不足");
     if (json::Int(pay, "id") - lv >= 2) return Tool::Instance->AttNoText("请先学习上级技能");
     if (!Purse::SpendGold(user, json::Long(pay, "money"), Purse::Scene::kLevel)) return;
-    profession["lv"] = lv + 1;
+    profession[savekey::profession::kLv] = lv + 1;
     if (lv + 1 >= kMasterLevel) {
         AccountSave::Change([this](Json& account) {
             account[savekey::kAchieve][std::to_string(num + kAchievementOffset)] = 1;
@@ -250,7 +251,7 @@ void City::TeacherTask() const {
     Town().payGo->SetActive(false);
     GameObject& panel = *Town().Task;
     panel.SetActive(true);
-    const int next = json::Int(Profession(HeroSave::Peek(), num), "task");
+    const int next = json::Int(Profession(HeroSave::Peek(), num), savekey::profession::kTask);
     const Json& row = json::Get(json::Get(Teacher(num), "2"), next);
     GameObject& button = panel.Require("Btn");
     GameObject& money = panel.Require("Money");
@@ -289,14 +290,15 @@ void City::CompleteTask() const {
         bag[id] = have - json::Long(material, "num");
     }
     Json& profession = user[savekey::kSideline][std::to_string(num)];
-    if (json::Int(profession, "task") == 1) {
+    if (json::Int(profession, savekey::profession::kTask) == 1) {
         // The first task makes a master, as learning the master's level does, and never lowers a level.
-        profession["lv"] = std::max(json::Int(profession, "lv"), kMasterLevel);
+        profession[savekey::profession::kLv] =
+            std::max(json::Int(profession, savekey::profession::kLv), kMasterLevel);
         AccountSave::Change([this](Json& account) {
             account[savekey::kAchieve][std::to_string(num + kAchievementOffset)] = 1;
         });
     }
-    json::Add(profession, "task", 1);
+    json::Add(profession, savekey::profession::kTask, 1);
     HeroSave::Write(std::move(user));
     Tool::Instance->AttNoText("任务完成");
     AttRun::Instance->TopRefresh();

@@ -127,8 +127,7 @@ std::string DayExp::Settle(Json& user, int64_t s, int type) {
     if (json::Text(user, savekey::kQhDay) != today) {
         user[savekey::kQhDay] = today;
         user[savekey::kDayTask] = 0;
-        const Json church =
-            UpLevel::UpNum(json::Long(json::Get(user, savekey::kCity), "2"), UpLevel::kChurch);
+        const Json church = UpLevel::UpNum(UpLevel::Level(user, UpLevel::kChurch), UpLevel::kChurch);
         text = TaskSaveUser(json::Int(church, "lvnum"), std::move(text), kStone, user);
         user[savekey::kDayRef] = 0;
         StaticDimension::Career(user);

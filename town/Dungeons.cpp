@@ -221,7 +221,7 @@ void Dungeons::ShowSlot(const GameObject& row, const std::string& slot) {
     remove.SetActive(filled);
     if (filled) {
         // The shared lookup, which also finds the potions that are not crafted.
-        const Json& record = AttRun::Instance->GetFm(potion, std::string(Drug::kPotions));
+        const Json& record = AttRun::Instance->GetFm(potion, Tables::kPotions);
         icon.Require<Image>().sprite = {"Img/Bg/yj", json::Int(record, "ico")};
         Dungeons& button = remove.Require<Dungeons>();
         button.num = slot;

@@ -41,7 +41,8 @@ void StaticTask::AddLnExp(int exp) {
         if (!levelUp || level + 1 < kTopFavour) return;
         // An artifact the account has is kept as it is, whatever level it has grown to.
         Json& amulet = account[savekey::kAmulet];
-        if (!json::Has(amulet, kMerchantArtifact)) amulet[kMerchantArtifact] = {{"lv", 1}, {"exp", 0}};
+        if (!json::Has(amulet, kMerchantArtifact))
+            amulet[kMerchantArtifact] = {{savekey::artifact::kLv, 1}, {savekey::artifact::kExp, 0}};
         if (const Ref<User>& hero = AttRun::Instance->hreo) hero->neng_num += kArtifactEnergy;
     });
 }

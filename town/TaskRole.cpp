@@ -48,13 +48,11 @@ constexpr Service kServices[] = {
 // The workshop opens on combining.
 constexpr int kCombining = 1;
 // The ladder stays open until so many wins, career skills from this total.
-constexpr char kLadderWins[] = "100";
 constexpr int kLastLadderWin = 5;
 constexpr int64_t kCareerSkillsTotal = 1001;
 
 // Donations to the church, by how many were made; any later one asks the first again.
 constexpr int kDonations[] = {10000, 20000, 30000, 40000};
-constexpr char kChurchKey[] = "20";
 constexpr char kChurchMercenary[] = "2";
 
 GameObject& Dialog() {
@@ -158,7 +156,8 @@ void TaskRole::TalkTo(Json& user, const Json& npc) const {
 
     const auto service = std::ranges::find(kServices, type, &Service::npc);
     if (service == std::end(kServices)) return;
-    if (service->role == Box::kLadder && json::Int(stages, kLadderWins) > kLastLadderWin) return;
+    if (service->role == Box::kLadder && json::Int(stages, savekey::role::kLadderWins) > kLastLadderWin)
+        return;
     if (service->role == Box::kCareerSkills && total < kCareerSkillsTotal) return;
     GameObject& button = dialog.Require("Bottom/Btns/BoxBtn");
     button.SetActive(true);
@@ -184,7 +183,7 @@ void TaskRole::TakeQuest(Json& user, const Json& npc) const {
 
 void TaskRole::Church(Json& user) const {
     GameObject& dialog = Dialog();
-    const int made = json::Int(json::Get(user, savekey::kRole), kChurchKey);
+    const int made = json::Int(json::Get(user, savekey::kRole), savekey::role::kChurch);
     const int donation = Donation(made);
     dialog.Require("Bottom/Btns/Image").SetActive(true);
     StaticTask::TaskDis(dialog, "Img/Bg/Mercenary/2", "", 1);
@@ -199,7 +198,7 @@ void TaskRole::Church(Json& user) const {
         SetText(accept, "捐助");
     } else {
         if (!Purse::SpendGold(user, donation, Purse::Scene::kLevel)) return StaticTask::CloseTask(dialog);
-        user[savekey::kRole][kChurchKey] = made + 1;
+        user[savekey::kRole][savekey::role::kChurch] = made + 1;
         if (made + 1 < static_cast<int>(std::size(kDonations))) {
             StaticTask::Say(dialog, "非常感谢您的捐助");
         } else {

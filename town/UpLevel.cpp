@@ -89,8 +89,7 @@ GameObject& Panel() {
     return CityRun::Instance->Object().Require("UpLevel");
 }
 
-// The church NPC's donations: past the third, its second mark stays hidden.
-constexpr std::string_view kChurchNpc = "20";
+// Past the third donation to the church, its second mark stays hidden.
 constexpr int kLastDonationWithMark = 3;
 
 }  // namespace
@@ -112,6 +111,10 @@ Json UpLevel::UpNum(int64_t lv, int type) {
     result["lvnum"] = row->lvnum * lv;
     if (row->upnum != 0) result["upnum"] = row->upnum;
     return result;
+}
+
+int64_t UpLevel::Level(const Json& user, int building) {
+    return json::Long(json::Get(user, savekey::kCity), std::to_string(building));
 }
 
 int UpLevel::Tier(const Json& user, int building) {
@@ -169,13 +172,13 @@ void UpLevel::ChangeTier(Json& user) const {
 void UpLevel::UpSelect(GameObject& tr, const Json& user, int type) {
     tr.Require("Ktln").SetActive(false);
     tr.Require("Ktln2").SetActive(false);
-    const int64_t lv = json::Long(json::Get(user, savekey::kCity), std::to_string(type));
+    const int64_t lv = Level(user, type);
     const Json row = UpNum(lv, type);
 
     SetText(tr, "Name", Name(type));
     if (type == kChurch) {
         tr.Require("Ktln").SetActive(true);
-        const Json& donations = json::Get(json::Get(user, savekey::kRole), kChurchNpc);
+        const Json& donations = json::Get(json::Get(user, savekey::kRole), savekey::role::kChurch);
         tr.Require("Ktln2").SetActive(donations.is_null() || json::ToLong(donations) <= kLastDonationWithMark);
     }
     SetText(tr, "Lv", "等级:" + std::to_string(lv));
@@ -193,7 +196,7 @@ void UpLevel::UpSelect(GameObject& tr, const Json& user, int type) {
 }
 
 bool UpLevel::SaveCity(Json& user, int type) {
-    const int64_t lv = json::Long(json::Get(user, savekey::kCity), std::to_string(type));
+    const int64_t lv = Level(user, type);
     const Json row = UpNum(lv, type);
     const auto refuse = [](std::string prompt) {
         Tool::Instance->AttNoText(std::move(prompt));
@@ -209,7 +212,7 @@ bool UpLevel::SaveCity(Json& user, int type) {
     }
     if (type != kMainCity) {
         const int64_t upnum = json::Long(row, "upnum");
-        if (upnum * lv >= json::Long(json::Get(user, savekey::kCity), "1")) {
+        if (upnum * lv >= Level(user, kMainCity)) {
             return refuse("主城等级达到" + std::to_string(upnum * (lv + 1)) + "级，可以升级");
         }
     }
@@ -226,7 +229,7 @@ void UpLevel::UpdateNum(const Json& user, GameObject& tr, int tpe) {
     const Product* product = ProductOf(tpe);
     if (!product) return;
     tr.Require("Type").SetActive(true);
-    const int64_t lv = json::Long(json::Get(user, savekey::kCity), std::to_string(tpe));
+    const int64_t lv = Level(user, tpe);
     const int tier = Tier(user, tpe);
     const std::string item = DayExp::ItemName(std::to_string(product->firstItem + tier - 1));
     const int output = AttRun::GetLvnum(json::Float(UpNum(lv, tpe), "lvnum"), tier, product->decay);

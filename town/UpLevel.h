@@ -21,6 +21,8 @@ public:
     // One building at level lv: the price of the next level and the output at this one. Empty
     // for a type that is no building.
     static Json UpNum(int64_t lv, int type);
+    // The building's level in the hero save; 0 in a save that has none.
+    static int64_t Level(const Json& user, int building);
     // The product tier of the herb garden or the iron mine: 1 in a save that has none.
     static int Tier(const Json& user, int building);
     // The building's name; empty for a type that is no building.

@@ -1,6 +1,7 @@
 #include "battle/StaticEquip.h"
 #include "progression/Drug.h"
 #include "progression/Equip.h"
+#include "services/Tables.h"
 #include "tests/support/LevelHarness.h"
 #include "town/Dungeons.h"
 
@@ -152,7 +153,7 @@ TEST_F(Enchanting, AMercenarysWornItemChangesTheMercenaryOnly) {
     cell.is_hreo_equip = 1;
     cell.user = &mercenary;
     Drug& craft = At("Panels/Sideline/Bottom/Btn").Require<Drug>();
-    craft.num = Drug::kEnchanting;
+    craft.num = Tables::kEnchanting;
     craft.id = "1_2000";
     craft.equip_hero = &cell;
     craft.CreateDrug();
@@ -190,7 +191,7 @@ TEST_F(Enchanting, WithoutAnItemNothingIsListedOrMade) {
     EXPECT_EQ(Rows("Left"), 1);
     EXPECT_EQ(Rows("Right"), 0);
     Drug& craft = At("Panels/Sideline/Bottom/Btn").Require<Drug>();
-    craft.num = Drug::kEnchanting;
+    craft.num = Tables::kEnchanting;
     craft.id = "1_2000";
     const Json before = HeroSave::Peek();
     craft.CreateDrug();
