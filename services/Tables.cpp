@@ -34,11 +34,14 @@ const Json& Tables::Artifacts() {
 const Json& Tables::Items() {
     return EquipSection("20000");
 }
-const Json& Tables::TeacherShops() {
-    return EquipSection("10001");
+const Json& Tables::TeacherGoods(int profession) {
+    return json::Get(json::Get(EquipSection("10001"), profession), "1");
 }
-const Json& Tables::Teachers() {
-    return EquipSection("10002");
+const Json& Tables::TeacherLevels(int profession) {
+    return json::Get(json::Get(EquipSection("10002"), profession), "1");
+}
+const Json& Tables::TeacherTasks(int profession) {
+    return json::Get(json::Get(EquipSection("10002"), profession), "2");
 }
 const Json& Tables::Gems() {
     return EquipSection("10003");

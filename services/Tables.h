@@ -19,9 +19,11 @@ public:
     static const Json& Artifacts();
     // Materials and the other items of the bag.
     static const Json& Items();
-    // What the town's teachers sell and teach, by profession.
-    static const Json& TeacherShops();
-    static const Json& Teachers();
+    // What the town's teacher of a profession sells, the levels it teaches by level, and its tasks by
+    // number.
+    static const Json& TeacherGoods(int profession);
+    static const Json& TeacherLevels(int profession);
+    static const Json& TeacherTasks(int profession);
     // Gems by grade, then quality.
     static const Json& Gems();
     // The blind box's prizes by tier.

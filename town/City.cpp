@@ -44,10 +44,6 @@ const Json& Profession(const Json& user, int num) {
     return json::Get(json::Get(user, savekey::kSideline), num);
 }
 
-const Json& Teacher(int num) {
-    return json::Get(Tables::Teachers(), num);
-}
-
 // The price that is charged: gold after the trading talent, diamonds as the table has them.
 int64_t Price(const Json& item) {
     const int64_t money = json::Long(item, "money");
@@ -155,7 +151,7 @@ void City::Levels() const {
     const Json& user = HeroSave::Peek();
     const int64_t total = HeroSave::Strength(user);
     const int lv = json::Int(Profession(user, num), savekey::profession::kLv);
-    for (const auto& [level, row] : json::Get(Teacher(num), "1").items()) {
+    for (const auto& [level, row] : Tables::TeacherLevels(num).items()) {
         if (json::ToInt(Json(level)) <= lv) continue;
         const GameObject& line = Tool::LoadByName("Att/City/Skill", list);
         SetText(line.Require("Name"), json::Text(row, "name"));
@@ -201,7 +197,7 @@ void City::ShopList() const {
     GameObject& list = panel.Require("CenterLeft/Center");
     Tool::deleteDelGame(list);
     const Json& items = Tables::Items();
-    for (const Json& id : json::Get(json::Get(Tables::TeacherShops(), num), "1")) {
+    for (const Json& id : Tables::TeacherGoods(num)) {
         const GameObject& row = Tool::LoadByName("Att/City/Pay", list);
         const Json& item = json::Get(items, json::ToText(id));
         row.Require("Img").Require<Image>().sprite = {"Img/Bg/b1", json::Int(item, "ico")};
@@ -252,7 +248,7 @@ void City::TeacherTask() const {
     GameObject& panel = *Town().Task;
     panel.SetActive(true);
     const int next = json::Int(Profession(HeroSave::Peek(), num), savekey::profession::kTask);
-    const Json& row = json::Get(json::Get(Teacher(num), "2"), next);
+    const Json& row = json::Get(Tables::TeacherTasks(num), next);
     GameObject& button = panel.Require("Btn");
     GameObject& money = panel.Require("Money");
     GameObject& materials = panel.Require("Material");

@@ -22,7 +22,9 @@ struct Door {
 TEST_F(TableSections, EachDoorOpensTheSectionTheStoredTablesUse) {
     Enter();
     Tool& tool = *Tool::Instance;
-    tool.equipJob = Marked({"1", "2", "10000", "3000", "20000", "10001", "10002", "10003", "4000"});
+    tool.equipJob = Marked({"1", "2", "10000", "3000", "20000", "10003", "4000"});
+    tool.equipJob["10001"] = {{"5", {{"1", {{"section", "10001/5/1"}}}}}};
+    tool.equipJob["10002"] = {{"5", {{"1", {{"section", "10002/5/1"}}}, {"2", {{"section", "10002/5/2"}}}}}};
     tool.levelJob = Marked({"1", "2", "3", "4", "5", "6"});
     tool.userJob = Marked({"skill", "work", "user", "public_skill"});
     tool.enemyJob = Marked({"enemy", "enemy_skill"});
@@ -39,8 +41,9 @@ TEST_F(TableSections, EachDoorOpensTheSectionTheStoredTablesUse) {
         {"10000", Tables::SetOfPiece},
         {"3000", Tables::Artifacts},
         {"20000", Tables::Items},
-        {"10001", Tables::TeacherShops},
-        {"10002", Tables::Teachers},
+        {"10001/5/1", []() -> const Json& { return Tables::TeacherGoods(5); }},
+        {"10002/5/1", []() -> const Json& { return Tables::TeacherLevels(5); }},
+        {"10002/5/2", []() -> const Json& { return Tables::TeacherTasks(5); }},
         {"10003", Tables::Gems},
         {"4000", Tables::BlindBoxes},
         {"1", Tables::Regions},
