@@ -185,20 +185,19 @@ std::array<int, 2> StaticEquip::GetEqnum(const Json& eq, Json& eqJob) {
     return {static_cast<int>(base), ClampToInt32(bonus)};
 }
 
+float StaticEquip::SpecialValue(const Json& line, const Json& eqJob) {
+    const int64_t steps = int64_t{json::Int(eqJob, "quality")} +
+                          json::Int(eqJob, savekey::item::kQhlv) / kLevelsPerSpecialStep - 1;
+    return json::Float(line, "num") + json::Float(line, "lv_num") * static_cast<float>(steps);
+}
+
 void StaticEquip::AddHeroAttribute(User& hreo, Json& eqJob, AddType herotype) {
     for (const Json& line : json::Get(eqJob, "attribute")) {
         const auto [base, bonus] = GetEqnum(line, eqJob);
         hreo.AddEquipAttribute(int64_t{base} + bonus, json::Int(line, "type"), herotype);
     }
-
-    // Specials grow with quality and with every full ten levels of enhancement, not with the level.
-    const int64_t steps = int64_t{json::Int(eqJob, "quality")} +
-                          json::Int(eqJob, savekey::item::kQhlv) / kLevelsPerSpecialStep - 1;
-    for (const Json& line : json::Get(eqJob, "special")) {
-        const float value =
-            json::Float(line, "num") + json::Float(line, "lv_num") * static_cast<float>(steps);
-        hreo.AddSpecial(value, json::Int(line, "type"), herotype);
-    }
+    for (const Json& line : json::Get(eqJob, "special"))
+        hreo.AddSpecial(SpecialValue(line, eqJob), json::Int(line, "type"), herotype);
 
     if (const std::string fm = json::Text(eqJob, savekey::item::kFm); !fm.empty())
         Socket(hreo, kEnchants, fm, Tables::kEnchanting, herotype);

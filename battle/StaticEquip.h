@@ -40,6 +40,9 @@ Json View(const Json& record);
 // One attribute line of a view: its levelled value and its quality bonus. A VIP gift's view
 // takes the hero's VIP gift level from now on.
 std::array<int, 2> GetEqnum(const Json& eq, Json& eqJob);
+// One special line of a view: its value, which grows with quality and with every full ten levels of
+// enhancement, not with the level.
+float SpecialValue(const Json& line, const Json& eqJob);
 // Adds or takes away everything that one item gives a unit.
 void AddHeroAttribute(User& hreo, Json& eqJob, AddType herotype);
 // Equipment skills: those of worn items marked `is_skill`, and the tiers of sets reached by

@@ -77,13 +77,9 @@ void StaticEquip::DisEquipCon(const GameObject& panel, GameObject& rows, Json& v
             default: AddEquipAttr(rows, "", kWhite);
         }
     }
-    const int64_t steps =
-        int64_t{json::Int(view, "quality")} + json::Int(view, savekey::item::kQhlv) / 10 - 1;
-    for (const Json& line : json::Get(view, "special")) {
-        const float value =
-            json::Float(line, "num") + json::Float(line, "lv_num") * static_cast<float>(steps);
-        AddEquipAttr(rows, AttRun::GetSpecial(value, json::Int(line, "type")), kSpecialColor);
-    }
+    for (const Json& line : json::Get(view, "special"))
+        AddEquipAttr(rows, AttRun::GetSpecial(SpecialValue(line, view), json::Int(line, "type")),
+                     kSpecialColor);
     PublicText::In(panel.Require("Describe")).text = json::Text(view, "describe");
     SetRows(panel, view);
 }

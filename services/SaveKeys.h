@@ -106,7 +106,7 @@ namespace item {
 inline constexpr char kId[] = "id";
 // The level, which breakthrough raises; StaticEquip::kVipLevel follows the hero's kVipGkLevel.
 inline constexpr char kLv[] = "lv";
-// The quality it dropped with.
+// Its quality, from 1 (普通) to 6 (神话).
 inline constexpr char kQu[] = "qu";
 // The level of enhancement.
 inline constexpr char kQhlv[] = "qhlv";
