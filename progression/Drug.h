@@ -26,7 +26,6 @@ public:
         kPutOnSlot = 7,
         kDrink = 8,
     };
-    // Worked on this panel: Tables::kPotions, kEnchanting and kGemCutting.
     // However far the talent shortens it, a cooldown lasts at least this long.
     static constexpr float kShortestCooldown = 1;
 
@@ -74,7 +73,7 @@ public:
     Json drugjob;
     // Enchanting and gem cutting: the cell whose item the detail shows.
     Ref<Equip> equip_hero;
-    // The profession.
+    // The profession: Tables::kPotions, kEnchanting or kGemCutting.
     std::string num;
     // Gem cutting: the socket. The potion bag: the dungeon potion slot that opened it, else 0.
     int zbId = 0;

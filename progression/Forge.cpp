@@ -22,7 +22,6 @@ REGISTER_COMPONENT(Forge);
 
 namespace {
 
-// Forging is the profession "5" of `sideline` and of the crafting table.
 // The level whose recipes the panel shows first, whichever levels are listed.
 constexpr char kFirstLevel[] = "1";
 // Monster levels per item level; below one step the item is of level 1.
