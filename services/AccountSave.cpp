@@ -5,9 +5,13 @@
 #include "services/PrefKeys.h"
 #include "services/SaveKeys.h"
 
+Json AccountSave::StartingPublicSkills() {
+    return {{"1001", 1}, {"1016", 1}};
+}
+
 Json AccountSave::Default() {
     return {
-        {savekey::kPublicSkill, {{"1001", 1}, {"1016", 1}}},
+        {savekey::kPublicSkill, StartingPublicSkills()},
         {savekey::kPublicTalent, Json::object()},
         {savekey::kVip, 0},
         {savekey::kAchieve, Json::object()},

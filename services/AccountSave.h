@@ -8,6 +8,8 @@
 class AccountSave {
 public:
     static Json Default();
+    // The public skills every player starts with, learnt at level 1; a new hero's save lists them too.
+    static Json StartingPublicSkills();
 
     // Whatever the stored document lacks, or all of it when there is none, reads as the default.
     static Json Read();

@@ -2,6 +2,7 @@
 
 #include "platform/core/Engine.h"
 #include "platform/io/Numbers.h"
+#include "services/AccountSave.h"
 #include "services/DateText.h"
 #include "services/PrefKeys.h"
 #include "services/SaveKeys.h"
@@ -48,7 +49,7 @@ Json HeroSave::Create(const Choices& choices) {
           {Tables::kForging, profession}}},
         {savekey::kDefaultDrug, Json::object()},
         {savekey::kSecretRealm, Json::object()},
-        {savekey::kPublicSkill, {{"1001", 1}, {"1016", 1}}},
+        {savekey::kPublicSkill, AccountSave::StartingPublicSkills()},
         {savekey::kDungeonsNum, 1},
         {savekey::kType, 1},
         {savekey::kStamina, 100},
