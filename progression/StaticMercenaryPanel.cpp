@@ -30,10 +30,11 @@ constexpr StatLine kStatLines[] = {
 void StaticMercenary::DisplayAddMb(Json user, GameObject& tr, int mer_id) {
     tr.SetActive(true);
     AttRun::Instance->Pause();
+    const bool forMercenary = mer_id >= 1;
     // Mercenaries spend the hero's experience; the record itself has none.
-    if (mer_id >= 1) user[savekey::kExp] = json::Get(HeroSave::Peek(), savekey::kExp);
+    if (forMercenary) user[savekey::kExp] = json::Get(HeroSave::Peek(), savekey::kExp);
     Log::Info("strengthening " +
-              (mer_id >= 1 ? "mercenary " + std::to_string(mer_id) : std::string("the hero")) + " with " +
+              (forMercenary ? "mercenary " + std::to_string(mer_id) : std::string("the hero")) + " with " +
               json::Text(user, savekey::kExp) + " experience");
 
     PublicText::In(tr.Require("Exp")).text = "剩余经验：" + json::Text(user, savekey::kExp);

@@ -334,6 +334,16 @@ TEST_F(MaterialsBag, ThirtyFiveMaterialsFillAPage) {
     }
 }
 
+TEST_F(MaterialsBag, TheLeftButtonStepsBackOnePage) {
+    OpenWith(Materials(71));
+    Click("Panels/KnapsackPanel/Page/Right");
+    Click("Panels/KnapsackPanel/Page/Right");
+    ASSERT_EQ(Pages(), "3/3");
+    Click("Panels/KnapsackPanel/Page/Left");
+    EXPECT_EQ(Pages(), "2/3");
+    EXPECT_EQ(Cells(), 35);
+}
+
 TEST_F(MaterialsBag, ARowShowsTheCountAndPictureAndDescribesTheItem) {
     OpenWith({{"3", 12}, {"5", 0}});
     EXPECT_EQ(Controller().gameType, AttRun::kPaused);
@@ -402,10 +412,11 @@ protected:
 
 TEST_F(ArtifactList, EachRowShowsItsLevelFragmentsAndEffect) {
     OpenWith(
-        {{"1", {{"lv", 2}, {"exp", 7}}}, {"2", {{"lv", 3}, {"exp", 0}}}, {"3", {{"lv", 0}, {"exp", 4}}}});
+        {{"1", {{"lv", 2}, {"exp", 7}}}, {"2", {{"lv", 3}, {"exp", 0}}}, {"3", {{"lv", 0}, {"exp", 4}}},
+         {"5", {{"lv", 1}, {"exp", 2}}}});
     ASSERT_TRUE(Shown("Artifacts"));
-    // Not owned: 3 with fragments, and 4..7 without an entry.
-    EXPECT_EQ(Rows(), 5);
+    // Not owned: 3 with fragments, and 4, 6 and 7 without an entry.
+    EXPECT_EQ(Rows(), 4);
     EXPECT_EQ(Row("3", "Name"), "神器3 LV 0/3");
     EXPECT_EQ(Row("3", "Num"), "碎片数 4/10");
     EXPECT_EQ(Row("3", "Describe"), "攻击提高5%");
@@ -415,7 +426,8 @@ TEST_F(ArtifactList, EachRowShowsItsLevelFragmentsAndEffect) {
     EXPECT_EQ(At("Artifacts/Center/4/Left/EquipImg").Require<Image>().sprite.path, "Img/Bg/Artifact/4");
 
     Click("Artifacts/Tabs/Owned");
-    EXPECT_EQ(Rows(), 2);
+    EXPECT_EQ(Rows(), 3) << "level 1 is owned";
+    EXPECT_EQ(Row("5", "Num"), "碎片数 2/15");
     EXPECT_EQ(Row("1", "Name"), "神器1 LV 2/3");
     EXPECT_EQ(Row("1", "Num"), "碎片数 7/25");
     EXPECT_EQ(Row("1", "Describe"), "当前等级 攻击提高10%\r\n下一级  <color=#2DAA44>攻击提高15%</color>");

@@ -10,9 +10,12 @@ TEST_F(EquipPanel, TheCharacterButtonOpensTheSlotsAndTheBag) {
     EXPECT_EQ(At("Panels/Equip/HeroEquip/Eq1").Require<Equip>().type, Equip::kShow);
     EXPECT_EQ(At("Panels/Equip/HeroEquip/Eq2/Equip").Require<Image>().sprite.path, "Img/Bg/Equip/2");
     EXPECT_THAT(TextAt("Panels/Equip/Text3"), testing::HasSubstr("毒素"));
+    EXPECT_EQ(At("Panels/Equip/knapsackBtn/Img1/Bg").Require<Image>().sprite.path, "Img/Bg/EquipBg/Red");
     Click("Panels/Equip/knapsackBtn/Img2");
     EXPECT_EQ(BagCells(), 1);
     EXPECT_EQ(At("Panels/Equip/knapsackBtn/Img2/Bg").Require<Image>().sprite.path, "Img/Bg/EquipBg/Red");
+    EXPECT_EQ(At("Panels/Equip/knapsackBtn/Img1/Bg").Require<Image>().sprite.path, "Img/Bg/EquipBg/Blue")
+        << "the tab left";
 }
 
 TEST_F(EquipPanel, WearingIntoAnOccupiedSlotSwaps) {

@@ -139,6 +139,8 @@ TEST_F(PublicSkills, DiamondsBuyLevelsUpToTheTop) {
     EXPECT_EQ(TextAt(Below(kSkills, "SkillGrid/#0/Describe")), "攻击15");
     for (const char* name : {"Btn", "Masonry", "Image"})
         EXPECT_FALSE(Shown(Below(kSkills, std::string("SkillGrid/#0/") + name)));
+    Click(Below(kSkills, "Owned"));
+    EXPECT_EQ(TextAt(Below(kSkills, "SkillGrid/#0/Lv")), " 等级:2/2") << "the owned list shows the level bought";
 }
 
 TEST_F(PublicSkills, TalentsOpenByTheLevelsBoughtAndAreBoughtEitherWay) {

@@ -248,6 +248,22 @@ TEST_F(CareerPage, SkillsOpenAtTheirStrengtheningLevel) {
     EXPECT_TRUE(Shown(Below(kCareer, "SkillUp/Image")));
 }
 
+TEST_F(CareerPage, TheLockNamesTheNextCareersLevelFromOne) {
+    const struct {
+        int next;
+        const char* text;
+    } cases[] = {{0, ""}, {1, "强化等级1级后可转职新职业"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.next);
+        OpenPage({{"str_att", 0}, {"str_def", 0}, {"str_life", 0}});
+        Tool::Instance->userJob["work"]["1"]["next_level"] = c.next;
+        Click(Below(kCareer, "Close"));
+        Click("Panels/Equip/Career");
+        EXPECT_TRUE(Shown(Below(kCareer, "SkillUp/LevelText")));
+        EXPECT_EQ(TextAt(Below(kCareer, "SkillUp/LevelText")), c.text);
+    }
+}
+
 TEST_F(CareerPage, TheNextCareersWaitForEverySkill) {
     OpenPage({{"id", 2}, {"str_att", 150}, {"skill", {{"901", 1}, {"902", 1}}}});
     Click(Below(kCareer, "SkillUp/Image"));

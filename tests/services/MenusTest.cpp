@@ -125,27 +125,44 @@ TEST_F(Menus, AFailedRegistrationOrLoginSaysWhyAndChangesNothing) {
     const struct {
         const char* button;
         const char* name;
+        const char* password;
         const char* reply;
         const char* prompt;
     } cases[] = {
-        {"Register", "四个汉字", "1", "账号或密码长度太短"},
-        {"Register", "player", nullptr, "服务器连接失败"},
-        {"Register", "player", "2", "账号已存在"},
-        {"Register", "player", "<html>", "系统错误，请联系开发者"},
-        {"LogIn", "player", nullptr, "服务器连接失败"},
-        {"LogIn", "player", "1", "登录失败账号或密码错误"},
-        {"LogIn", "player", "2|50", "系统错误请联系开发者"},
-        {"LogIn", "player", "2|50|{torn", "系统错误请联系开发者"},
+        {"Register", "四个汉字", "secret", "1", "账号或密码长度太短"},
+        {"Register", "player", "four", "1", "账号或密码长度太短"},
+        {"Register", "五个汉字呀", "fives", "2", "账号已存在"},
+        {"Register", "player", "secret", nullptr, "服务器连接失败"},
+        {"Register", "player", "secret", "2", "账号已存在"},
+        {"Register", "player", "secret", "<html>", "系统错误，请联系开发者"},
+        {"LogIn", "player", "secret", nullptr, "服务器连接失败"},
+        {"LogIn", "player", "secret", "1", "登录失败账号或密码错误"},
+        {"LogIn", "player", "secret", "2|50", "系统错误请联系开发者"},
+        {"LogIn", "player", "secret", "2|50|{torn", "系统错误请联系开发者"},
     };
     for (const auto& c : cases) {
         Reinstall();
         if (c.reply) http->replies = {{"/api/approve/kxzc", c.reply}, {"/api/approve/kxlogin", c.reply}};
         Launch();
-        Submit(c.button, c.name, "secret");
+        Submit(c.button, c.name, c.password);
         EXPECT_EQ(TextAt("Login/Prompt"), c.prompt);
-        EXPECT_THAT(TextAt("Login/Password"), Not(HasSubstr("secret")));
+        EXPECT_THAT(TextAt("Login/Password"), Not(HasSubstr(c.password)));
         EXPECT_FALSE(Prefs().HasKey("username") || Prefs().HasKey("masonry")) << c.prompt;
     }
+}
+
+// Without an answer to the version check the boot scene has made no account save yet.
+TEST_F(Menus, ARegistrationBeforeTheVersionCheckSendsANewAccountAndALoginNone) {
+    Launch();
+    ASSERT_EQ(TextAt("Prompt"), "网络异常");
+    Submit("LogIn", "player", "secret");
+    EXPECT_FALSE(Prefs().HasKey("user_system"));
+    Click("Login/Register");
+    Step(3);
+    const std::vector<HttpPost> sent = http->PostsTo("/api/approve/kxzc");
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_THAT(sent[0].form, testing::Contains(std::pair<std::string, std::string>(
+                                  "usersave", json::Dump(AccountSave::Default()))));
 }
 
 TEST_F(Menus, ClassesAndPointsStayWithinTheirBounds) {
@@ -157,6 +174,13 @@ TEST_F(Menus, ClassesAndPointsStayWithinTheirBounds) {
     EXPECT_EQ(At("HeroTop/HeroImg").Require<Image>().sprite, (Sprite{"Img/User/4_1", 8}));
     EXPECT_THAT(TextAt("HeroTop/RightText"),
                 testing::AllOf(HasSubstr("<color=#289667>"), HasSubstr("</color>\r\n<color=#FF3E50>")));
+    // Type 1 is a strength; any other type a weakness.
+    Tool::Instance->userJob["user"]["3"]["speciality"] =
+        Json::parse(R"([{"type": 1, "val": "甲"}, {"type": 2, "val": "乙"}, {"type": 0, "val": "丙"}])");
+    Click("HeroTop/Previous");
+    EXPECT_EQ(TextAt("HeroTop/RightText"),
+              "<color=#289667>甲</color>\r\n<color=#FF3E50>乙</color>\r\n<color=#FF3E50>丙</color>\r\n");
+    Click("HeroTop/Next");
 
     for (const char* button : {"Att/Less", "Life/More", "Life/More", "Life/Less"})
         Click(std::string("HeroBottom/Attribute/") + button);

@@ -2,6 +2,7 @@
 #include "services/AccountSave.h"
 #include "services/AdType.h"
 #include "services/GameServer.h"
+#include "services/PrefKeys.h"
 #include "tests/support/LevelHarness.h"
 #include "tests/support/LocalServer.h"
 
@@ -131,6 +132,23 @@ TEST_F(Protocol, FormsCarryTheirFieldsInOrder) {
     EXPECT_EQ(lastForm(GameServer::RegisterHero()),
               "/api/approve/kxuser usersave=HERO work=2_17 lv=3000000003");
     EXPECT_EQ(lastForm(GameServer::CountDailyUse(4)), "/api/kx/savenum user_id=0 type=4");
+}
+
+TEST_F(Protocol, ARegistrationNamesTheGuestItReplacesOnlyWhileSignedOut) {
+    const struct {
+        const char* username;
+        const char* token;
+        std::optional<std::string> guest;
+    } cases[] = {{"guest7", "", "guest7"}, {"guest7", "t0k", std::nullopt}, {"", "", std::nullopt}};
+    for (const auto& c : cases) {
+        Prefs().SetString(pref::kUsername, c.username);
+        Prefs().SetString(pref::kSessionToken, c.token);
+        const HttpRequest request = GameServer::Register("new", "pass word");
+        const HttpHeaders& headers = http->posts.back().headers;
+        const auto guest = headers.find("X-Guest-Name");
+        EXPECT_EQ(guest == headers.end() ? std::nullopt : std::optional(guest->second), c.guest)
+            << c.username << " " << c.token;
+    }
 }
 
 // The kinds of counted use are bare numbers to the server: each kind that the game sends must move

@@ -3,6 +3,7 @@
 #include "services/BackGround.h"
 #include "services/DelTransform.h"
 #include "services/PlotText.h"
+#include "services/PublicText.h"
 #include "services/Tables.h"
 #include "tests/support/LevelHarness.h"
 
@@ -68,12 +69,37 @@ TEST_F(SceneServices, APromptHidesByTheEarliestTimer) {
     EXPECT_FALSE(Shown("Prompt"));
 }
 
+TEST_F(SceneServices, APagerReadsItsShownPageAndCount) {
+    GameObject& pager = Root().AddChild("Pager");
+    GameObject& num = pager.AddChild("Num");
+    num.Add<Label>();
+    num.Add<PublicText>();
+    const struct {
+        const char* shown;
+        std::pair<int, int> read;
+    } cases[] = {{"2/15", {2, 15}}, {"3", {3, 3}}, {"x/4", {1, 4}}, {"2/x", {2, 2}}, {"", {1, 1}}};
+    for (const auto& c : cases) {
+        SetText(pager, c.shown);
+        EXPECT_EQ(Tool::ShownPage(pager), c.read) << c.shown;
+    }
+}
+
 TEST_F(SceneServices, ClearingAListRemovesOnlyMarkedRows) {
     GameObject& list = Root().AddChild("List");
     list.AddChild("Header");
     list.AddChild("Row").Add<DelTransform>();
     Tool::deleteDelGame(list);
     EXPECT_EQ(list.Children(), std::vector{&At("List/Header")});
+}
+
+TEST_F(SceneServices, AFloatingTextGoesAtItsPoolEventAlone) {
+    PublicText& text = Root().AddChild("Floating").Add<PublicText>();
+    text.OnAnimationEvent("Delete");
+    Step();
+    EXPECT_NE(Root().Find("Floating"), nullptr);
+    text.OnAnimationEvent("ReturnTextToPool");
+    Step();
+    EXPECT_EQ(Root().Find("Floating"), nullptr);
 }
 
 TEST_F(SceneServices, TheTypewriterRevealsCharactersAndDropsAnInterruptedLine) {
@@ -83,6 +109,7 @@ TEST_F(SceneServices, TheTypewriterRevealsCharactersAndDropsAnInterruptedLine) {
     plot.spe_text = "你好吗";
     Step(7);
     EXPECT_EQ(label.text, "你好");
+    EXPECT_EQ(plot.type, 2) << "a line has started";
 
     plot.type = 1;
     plot.spe_text = "再见";
@@ -104,7 +131,7 @@ TEST_F(SceneServices, TheTypewriterRevealsCharactersAndDropsAnInterruptedLine) {
 
 TEST_F(SceneServices, TheBackgroundLooksItsLayersUpAgainWhenItsKindChanges) {
     GameObject& layers = Root().AddChild("Layers");
-    for (const char* name : {"Bg1", "Bg2", "Bg0_1"}) layers.AddChild(name).Add<Image>();
+    for (const char* name : {"Bg1", "Bg2", "Bg3", "Bg0_1"}) layers.AddChild(name).Add<Image>();
     BackGround& background = Root().AddChild("Scroller").Add<BackGround>();
     background.bg = &layers;
     background.bgType = 1;
@@ -112,6 +139,8 @@ TEST_F(SceneServices, TheBackgroundLooksItsLayersUpAgainWhenItsKindChanges) {
     Step();
     const float fixed = At("Layers/Bg1").Require<Image>().offsetX;
     EXPECT_GT(fixed, 0);
+    EXPECT_GT(At("Layers/Bg2").Require<Image>().offsetX, 0);
+    EXPECT_EQ(At("Layers/Bg3").Require<Image>().offsetX, 0) << "this kind has two layers";
     background.bgType = 2;
     Step();
     EXPECT_EQ(At("Layers/Bg1").Require<Image>().offsetX, fixed);
