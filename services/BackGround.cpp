@@ -24,7 +24,7 @@ void BackGround::Update(float dt) {
     for (int depth = 1; depth <= count; ++depth) {
         Ref<GameObject>& kept = layers_[depth - 1];
         GameObject* layer = kept;
-        if (!layer || layer->IsDestroyed() || layer->Parent() != layersParent_) {
+        if (!layer || layer->IsDestroyed()) {
             kept = layer = bgType == 1 ? bg->Child("Bg" + std::to_string(depth)) : Layer(type, depth);
         }
         if (!layer) continue;

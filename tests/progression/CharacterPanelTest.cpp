@@ -389,11 +389,11 @@ TEST_F(CharacterPanel, VipGiftsNeedTheirTierAndAreGivenOnceWhileInTheBag) {
 
 class ArtifactList : public CharacterPanel {
 protected:
-    void OpenWith(const Json& amulet) {
+    void OpenWith(const Json& amulet, int artifacts = 7) {
         AccountSave::Write({{"amulet", amulet}});
         Open();
         Json table = Json::object();
-        for (int id = 1; id <= 7; ++id) {
+        for (int id = 1; id <= artifacts; ++id) {
             table[std::to_string(id)] = {{"name", "神器" + std::to_string(id)},
                                          {"describe", "攻击提高A%"},
                                          {"ico", std::to_string(id)},
@@ -449,6 +449,16 @@ TEST_F(ArtifactList, PagingKeepsTheFilter) {
     Click("Artifacts/Tabs/NotOwned");
     Click("Artifacts/Page/Right");
     Click("Artifacts/Page/Left");
+    EXPECT_EQ(Rows(), 5);
+}
+
+TEST_F(ArtifactList, TheLeftButtonStepsBackOnePage) {
+    OpenWith(Json::object(), 11);
+    Click("Artifacts/Page/Right");
+    Click("Artifacts/Page/Right");
+    ASSERT_EQ(TextAt("Artifacts/Page/Num"), "3/3");
+    Click("Artifacts/Page/Left");
+    EXPECT_EQ(TextAt("Artifacts/Page/Num"), "2/3");
     EXPECT_EQ(Rows(), 5);
 }
 

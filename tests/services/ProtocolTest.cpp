@@ -151,6 +151,15 @@ TEST_F(Protocol, ARegistrationNamesTheGuestItReplacesOnlyWhileSignedOut) {
     }
 }
 
+TEST_F(Protocol, ARepliesLogLineTellsItsSizeAndPartsButNotItsText) {
+    GameServer::LogReply("login", {.failed = false, .text = "2|50|{}"});
+    GameServer::LogReply("roster", {.failed = false, .text = ""});
+    GameServer::LogReply("version", {.failed = true, .text = "timed out"});
+    EXPECT_THAT(log, testing::HasSubstr("login: reply of 7 bytes in 3 parts"));
+    EXPECT_THAT(log, testing::HasSubstr("roster: reply of 0 bytes in 1 parts"));
+    EXPECT_THAT(log, testing::HasSubstr("version: failed: timed out"));
+}
+
 // The kinds of counted use are bare numbers to the server: each kind that the game sends must move
 // the count that the game reads back for it, and no other.
 TEST_F(Protocol, EachKindOfDailyUseMovesTheCountThatTheGameReadsForIt) {

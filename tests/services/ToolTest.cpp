@@ -147,6 +147,41 @@ TEST_F(SceneServices, TheBackgroundLooksItsLayersUpAgainWhenItsKindChanges) {
     EXPECT_GT(At("Layers/Bg0_1").Require<Image>().offsetX, 0);
 }
 
+TEST_F(SceneServices, TheBackgroundFindsALayerReplacedOrAnotherParentAtOnce) {
+    GameObject& layers = Root().AddChild("Layers");
+    GameObject& others = Root().AddChild("Others");
+    for (GameObject* parent : {&layers, &others}) {
+        for (const char* name : {"Bg1", "Bg2"}) parent->AddChild(name).Add<Image>();
+    }
+    BackGround& background = Root().AddChild("Scroller").Add<BackGround>();
+    background.bg = &layers;
+    background.bgType = 1;
+    Step();
+    Destroy(&At("Layers/Bg1"));
+    layers.AddChild("Bg1").Add<Image>();
+    Step();
+    EXPECT_GT(At("Layers/Bg1").Require<Image>().offsetX, 0) << "the new layer";
+
+    background.bg = &others;
+    Step();
+    EXPECT_GT(At("Others/Bg1").Require<Image>().offsetX, 0);
+    const float left = At("Layers/Bg2").Require<Image>().offsetX;
+    Step();
+    EXPECT_EQ(At("Layers/Bg2").Require<Image>().offsetX, left);
+}
+
+// 0.001 + 2 × 0.01 / 60 in 32-bit float; in double it would end one step higher.
+TEST_F(SceneServices, TheBackgroundStepsInFloat) {
+    GameObject& layers = Root().AddChild("Layers");
+    for (const char* name : {"Bg1", "Bg2"}) layers.AddChild(name).Add<Image>();
+    At("Layers/Bg2").Require<Image>().offsetX = 0.001f;
+    BackGround& background = Root().AddChild("Scroller").Add<BackGround>();
+    background.bg = &layers;
+    background.bgType = 1;
+    Step();
+    EXPECT_EQ(At("Layers/Bg2").Require<Image>().offsetX, 0.0013333333190530539f);
+}
+
 TEST_F(SceneServices, TheBackgroundScrollsItsThemeWhilePausedAndCloseResumes) {
     Enter();
     Controller().gameType = AttRun::kPaused;
