@@ -52,6 +52,9 @@ TEST_F(Limits, EachTimerFiresOnItsSideOfTheLimit) {
          [](const User&, const Enemy& e) { return e.life < 100000; }, 1.25},
         {"the attack timer, faster", [](User& u, Enemy&) { u.att_spe = 1, u.spe_att = 100; },
          [](const User&, const Enemy& e) { return e.life < 100000; }, 0.75},
+        // Twice as fast makes 1.5 s of waiting in 0.75 s, just past a limit of 1.495.
+        {"the attack timer, faster, just past its limit", [](User& u, Enemy&) { u.att_spe = 1.495f, u.spe_att = 100; },
+         [](const User&, const Enemy& e) { return e.life < 100000; }, 0.75},
         {"the monster's attack timer", [](User&, Enemy& e) { e.att_spe = 1; },
          [](const User& u, const Enemy&) { return u.life < 1000; }, 1.25},
         {"the energy tick", [](User& u, Enemy&) { u.neng = 0; },
@@ -93,6 +96,7 @@ TEST_F(Limits, AMercenaryRevivesTheFrameItsMinuteIsUp) {
     ASSERT_GT(mercenary.mer_die_time, 1);
     mercenary.mer_die_time = 1;
     EXPECT_EQ(SecondsUntil([&] { return mercenary.life == 500; }), 1);
+    EXPECT_EQ(LastNumber(), "<color=#00FF36>+1500</color>") << "it is healed by three times its life";
 }
 
 TEST_F(Limits, TimedBuffsStackUpToTheirLimits) {
@@ -244,6 +248,45 @@ TEST_F(Limits, AMonsterHitsBackWithItsShareOfTheBlow) {
         Player().OrdinaryAtt(monster, {.attnum = 1000});
         EXPECT_EQ(100000 - monster.life, 1000) << c.id;
         EXPECT_EQ(1000 - Player().life, c.taken) << c.id;
+    }
+}
+
+// Each spends its entry the first time a hero's blow leaves the monster at 30 % of its life or less.
+TEST_F(Limits, AMonstersLowLifeEffectsFireOnceAtThirtyPercent) {
+    const struct {
+        const char* id;
+        int value;
+        int64_t lifeAfter;
+        bool fires;
+        std::function<bool(const Enemy&)> changed;
+    } cases[] = {
+        {"1006", 40, 30000, true, [](const Enemy& e) { return e.skill_att_per == 40; }},
+        {"1006", 40, 31000, false, [](const Enemy& e) { return e.skill_att_per == 0; }},
+        {"1006", 0, 30000, false, [](const Enemy& e) { return e.skill_att_per == 0; }},
+        {"32", 1, 30000, true, [](const Enemy& e) { return e.skill_att_per == 50; }},
+        {"32", 0, 30000, false, [](const Enemy& e) { return e.skill_att_per == 0; }},
+        {"25", 1, 30000, true, [](const Enemy& e) { return e.dodge == 40; }},
+        {"25", 1, 31000, false, [](const Enemy& e) { return e.dodge == 0; }},
+        {"56", 1, 30000, true,
+         [](const Enemy& e) {
+             return json::Int(e.ordinary_attribute, "4") == 100 && e.damage_att_per == 50 && e.cri == 20;
+         }},
+        {"56", 2, 30000, false, [](const Enemy& e) { return e.damage_att_per == 0 && e.cri == 0; }},
+    };
+    for (const auto& c : cases) {
+        Enemy& monster = Engage();
+        monster.cri = 0;
+        monster.life = c.lifeAfter + 1000;
+        monster.injury_skill[c.id] = c.value;
+        monster.Injury(1000, kNormalHit, &Player(), "", AttType::kTrue);
+        ASSERT_EQ(monster.life, c.lifeAfter) << c.id;
+        const std::string label = std::string(c.id) + " at " + std::to_string(c.lifeAfter);
+        EXPECT_TRUE(c.changed(monster)) << label;
+        EXPECT_EQ(json::Int(monster.injury_skill, c.id), c.fires ? 0 : c.value) << label;
+        if (!c.fires) continue;
+        // Spent, it does not fire again.
+        monster.Injury(1000, kNormalHit, &Player(), "", AttType::kTrue);
+        EXPECT_TRUE(c.changed(monster)) << label << ", again";
     }
 }
 

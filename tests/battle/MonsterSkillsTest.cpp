@@ -584,6 +584,22 @@ TEST_F(MonsterSkillsBolts, RotateFireAimsItsOwnUpAxisAtTheTarget) {
     EXPECT_FLOAT_EQ(bolt.Object().World().rotation, -90);
     EXPECT_EQ(bolt.overTime, 0);
     EXPECT_EQ(bolt.isGo, 1);
+
+    const struct {
+        Vec2 from, to;
+        float rotation;
+    } cases[] = {
+        {{1, 2}, {2, 3}, -45},
+        {{-1, 2}, {0, 2}, -90},
+        // A target this close still has a direction; one on the spot has none.
+        {{0, 0}, {0.00001f, 0}, -90},
+        {{1, 2}, {1, 2}, 0},
+    };
+    for (const auto& c : cases) {
+        bolt.Object().local.rotation = 0;
+        bolt.RotateFire(c.from.x, c.from.y, c.to.x, c.to.y);
+        EXPECT_FLOAT_EQ(bolt.Object().World().rotation, c.rotation) << c.to.x << "," << c.to.y;
+    }
 }
 
 class MonsterSkillsSetUp : public MonsterSkills {

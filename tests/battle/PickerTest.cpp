@@ -94,7 +94,7 @@ TEST_F(InstantReward, ThirtyKillsAtTheStagesLevelStep) {
         // The first kill's roll for an item, and whether it finds one.
         int itemRoll;
         size_t items;
-    } cases[] = {{-6, 1, 100, 0}, {-5, 1, 2, 0}, {4, 1, 1, 1}, {5, 2, 100, 0}, {10, 3, 100, 0}};
+    } cases[] = {{-6, 1, 100, 0}, {-5, 1, 2, 0}, {4, 1, 1, 1}, {4, 1, 2, 0}, {5, 2, 100, 0}, {10, 3, 100, 0}};
     for (const auto& c : cases) {
         // Stage 1, so that the level is min_level.
         Enter({{"barrier", 1}, {"barrier_num", 1}});
@@ -118,6 +118,19 @@ TEST_F(InstantReward, ThirtyKillsAtTheStagesLevelStep) {
         EXPECT_EQ(Prefs().GetInt(pref::kMasonry), diamonds + 1) << c.minLevel;
         EXPECT_EQ(HeroSave::Peek()["knapsack_equips"].size(), c.items) << c.minLevel;
     }
+}
+
+TEST_F(InstantReward, ItsKillsAreStageKillsThatMayBringMaterials) {
+    Enter({{"barrier", 1}, {"barrier_num", 1}});
+    // The rolls of a kill are for an item, a gem and a building material.
+    std::deque<int> rolls(90, 100);
+    rolls[2] = 39;
+    Rolls(101, rolls);
+    Rolls(2, {0});
+    Menu& button = Controller().Object().AddChild("Menu").Add<Menu>();
+    button.type = 1;
+    button.OnClick();
+    EXPECT_EQ(json::Long(HeroSave::Peek()["knapsack"], "66"), 1);
 }
 
 TEST_F(InstantReward, NothingWithoutAHero) {

@@ -480,6 +480,11 @@ TEST_F(Strikes, TheDragonAndThePetGiveTheHeroEnergyAsTheyStrike) {
         unit.OneOrdinaryAttr(Monster());
         EXPECT_EQ(hero.neng, StaticSkill::Inc(c.kind == 76 ? "3011" : "6008", c.energy)) << c.kind;
     }
+    // So does the mirror, by a fixed amount.
+    User& mirror = Summon(218);
+    hero.neng = 0;
+    mirror.OneOrdinaryAttr(Monster());
+    EXPECT_EQ(hero.neng, 3);
 }
 
 TEST_F(Strikes, TheLifeBonusAndThePetsOwnRules) {

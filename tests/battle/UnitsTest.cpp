@@ -276,6 +276,18 @@ TEST_F(Units, AMonstersTenacityAndDodgeHaveNoCap) {
     EXPECT_EQ(hit(), 0);
 }
 
+TEST_F(Units, AMonstersLifeStealIsWorkedOutIn32BitFloat) {
+    Enemy& monster = Engage();
+    Player().life = Player().max_life = int64_t{1} << 40;
+    monster.att = 16777217;
+    monster.att_life = 100;
+    monster.life = 1;
+    monster.max_life = int64_t{1} << 40;
+    monster.OrdinaryAtt(100, "", AttType::kTrue, &Player());
+    // 16777217 has no float of its own; double would heal it all.
+    EXPECT_EQ(monster.life, 1 + 16777216);
+}
+
 TEST_F(Units, RevivesAreSpentInTheirOrder) {
     Engage();
     User& hero = Player();
@@ -298,6 +310,14 @@ TEST_F(Units, RevivesAreSpentInTheirOrder) {
     }
     EXPECT_EQ(lives, (std::vector<int64_t>{1, 500, 200, 200, 1000, 0}));
     EXPECT_TRUE(hero.anim->GetBool("Die"));
+
+    // Energy cannot pay for a blow that no maximum life measures.
+    Engage();
+    Player().equip_skill_id["98"] = 1;
+    Player().neng = Player().max_neng = 450;
+    Player().max_life = 0;
+    Player().Injury(5000, kNormalHit, nullptr, "", AttType::kTrue);
+    EXPECT_EQ(Player().neng, 450);
 
     // "163" revives as many times as it counts.
     Engage();
@@ -347,6 +367,11 @@ TEST_F(Units, ResourcesKeepToTheirBounds) {
     Halo::Instance->haloSkills["enemy_64"] = 0;
     hero.SkillConsume(5, User::kGain);
     EXPECT_EQ(hero.neng, 3);
+    // Half of each gain goes to the aura while it drains.
+    hero.SkillConsume(100, User::kGain);
+    EXPECT_EQ(hero.neng, 53);
+    EXPECT_EQ(Halo::Instance->haloSkills["enemy_64"], 52);
+    hero.SkillConsume(50, User::kSpend);
     Halo::Instance->RefreshSkill();
 
     hero.alone_skill = {{"232", 1}, {"234", 2}, {"234_num", 0}};

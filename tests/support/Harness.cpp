@@ -71,11 +71,13 @@ void Harness::Reinstall(const std::string& serverUrl) {
     engine->Clock().Set(kTestUnixSeconds);
     engine->Clock().SetZone(0);
     rolls_.clear();
-    engine->Chance().SetSource([this](int, int max) {
+    engine->Chance().SetSource([this](int min, int max) {
         std::deque<int>& scripted = rolls_[max];
         if (scripted.empty()) return max - 1;
         const int roll = scripted.front();
         scripted.pop_front();
+        // A roll the range cannot give would test a case that never happens.
+        EXPECT_TRUE(roll >= min && roll < max) << roll << " is outside [" << min << ", " << max << ")";
         return roll;
     });
 }
