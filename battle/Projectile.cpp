@@ -9,11 +9,6 @@ void Projectile::Load(Fields& fields) {
     fields.Read("isuser", isuser);
 }
 
-void Projectile::Update(float dt) {
-    if (isGo != 1) return;
-    if (Age(AttRun::BattleTime(dt))) Destroy(&Object());
-}
-
 bool Projectile::Age(float step) {
     overTime += step;
     return overTime > overTimeDec;

@@ -9,7 +9,6 @@ public:
     enum Kind { kSingleShot = 1, kPiercingShot = 2, kArea = 3, kPeriodicArea = 4 };
 
     void Load(Fields& fields) override;
-    void Update(float dt) override;
 
     int type = kSingleShot;
     // Flight speed in scene units per second.

@@ -51,6 +51,7 @@ TEST_F(KillRewards, AStageKillMayGiveAGemOfItsRegionsGrade) {
         {1, {24, 10}, 1, 3},    {3, {24, 70, 10}, 3, 3}, {3, {1, 70, 11}, 3, 2},
         {3, {1, 70, 25}, 3, 2}, {3, {1, 70, 26}, 3, 1},  {5, {1, 69, 10}, 4, 3},
         {5, {1, 70, 10}, 5, 3}, {6, {1, 1, 1}, 5, 3},    {6, {1, 100, 100}, 5, 1},
+        {2, {1, 69, 10}, 1, 3},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << "region " << c.region << ", rolls " << c.rolls[1]);
@@ -67,6 +68,17 @@ TEST_F(KillRewards, AStageKillMayGiveAGemOfItsRegionsGrade) {
     Rolls(101, {25, 40});
     Player().EnemyOver(1, EnemyType::kStageMonster, 0);
     EXPECT_EQ(Bag(), Json::object());
+}
+
+TEST_F(KillRewards, OneKillInTwentyPlacesAFieldEvent) {
+    // The rolls are for an item, a gem, a material and then the field event.
+    for (const auto& [roll, placed] : {std::pair{6, 0}, std::pair{5, 1}}) {
+        Enemy& monster = Monster();
+        const int before = At("Bottom/Tasks").ChildCount();
+        Rolls(101, {100, 100, 100, roll});
+        monster.GameOver();
+        EXPECT_EQ(At("Bottom/Tasks").ChildCount(), before + placed) << roll;
+    }
 }
 
 TEST_F(KillRewards, AnEmptyGemListGivesNoGem) {

@@ -278,6 +278,31 @@ TEST_F(ClickToMove, ASecondClickReplacesThePathAndAWallStaysPut) {
     EXPECT_EQ(Where(), Cell(0, 0));
 }
 
+TEST_F(ClickToMove, AWaypointWithinReachIsPassedWithoutAStep) {
+    // At the scene's origin, so that its position is exactly what the test sets.
+    Yd& walker = Root().AddChild("Walker").Add<Yd>();
+    for (const Vec2 off : {Vec2{Yd::kReach, 0}, Vec2{0, Yd::kReach}}) {
+        walker.mPointlist = {Vec2{0, 0}, Vec2{1, 1}};
+        walker.mnum = 0;
+        walker.Object().SetPosition(off);
+        walker.Update(0.1f);
+        EXPECT_EQ(walker.Object().Position(), off);
+        EXPECT_EQ(walker.mnum, 1);
+    }
+}
+
+TEST_F(ClickToMove, AGridOnTheWalkerItselfFindsItsPaths) {
+    GameObject& walker = Root().AddChild("Walker");
+    walker.SetPosition({-2, 2});
+    PathGrid& grid = walker.Add<PathGrid>();
+    grid.rows = {"....."};
+    grid.cellSize = 0.5f;
+    Yd& own = walker.Add<Yd>();
+    Step();
+    ClickAt(Cell(3, 0));
+    EXPECT_FALSE(own.mPointlist.empty());
+}
+
 TEST_F(ClickToMove, ItWalksByFrameTimeEvenWhenPausedOrFaster) {
     for (const auto& [gameType, quicken] : {std::pair{AttRun::kPaused, 1}, std::pair{AttRun::kRunning, 2}}) {
         SetUp();

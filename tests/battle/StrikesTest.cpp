@@ -487,6 +487,36 @@ TEST_F(Strikes, TheDragonAndThePetGiveTheHeroEnergyAsTheyStrike) {
     EXPECT_EQ(hero.neng, 3);
 }
 
+// The rolls are block, dodge and then undying's.
+TEST_F(Strikes, TheChanceOf171RaisesASkeletonOfTheSkillsLevel) {
+    StaticSkill::SaveSkill({{"id", 10}, {"type", 1}, {"ico", 3}, {"num", 10}, {"num_lv", 2}, {"neng", 10},
+                            {"target", 1}, {"cooling_time", 5}, {"buff_time", 9}, {"anim", kStrikeEffect}},
+                           3, 1);
+    const int64_t attack = Summon(10, 10 + 2 * 2).Attack();
+    Player().ordinary_rand["171"] = 100;
+    Player().OneOrdinaryAttr(Monster());
+    const User& raised = *User::All().back();
+    EXPECT_EQ(raised.call_id, 10);
+    EXPECT_EQ(raised.Attack(), attack);
+    EXPECT_EQ(raised.max_call_time, 9);
+}
+
+TEST_F(Strikes, OnlyASkeletonRisesByUndying) {
+    User& hero = Player();
+    hero.call_skill["170"] = 100;
+    User& skeleton = Summon(10);
+    skeleton.call_time = 5;
+    Rolls(101, {100, 100, 1});
+    skeleton.Injury(int64_t{1} << 40, kNormalHit, nullptr, "", AttType::kTrue);
+    EXPECT_EQ(skeleton.life, Percent(skeleton.MaxLife(), 35));
+    EXPECT_EQ(skeleton.call_time, 0);
+
+    hero.invincible = 0;
+    Rolls(101, {100, 100, 1});
+    hero.Injury(int64_t{1} << 40, kNormalHit, nullptr, "", AttType::kTrue);
+    EXPECT_EQ(hero.life, 0);
+}
+
 TEST_F(Strikes, TheLifeBonusAndThePetsOwnRules) {
     User& hero = Player();
     hero.def = 1000;

@@ -3,6 +3,10 @@
 #include "battle/EnemyPool.h"
 #include "battle/Fire.h"
 #include "battle/Halo.h"
+#include "battle/Skill.h"
+#include "battle/SkillIds.h"
+#include "battle/StaticSkill.h"
+#include "battle/TopText.h"
 #include "platform/anim/Animator.h"
 #include "platform/io/Numbers.h"
 #include "platform/ui/Image.h"
@@ -134,6 +138,17 @@ TEST_F(Units, CriticalHitsStackTheirBuffsUpToALimit) {
     EXPECT_EQ(Player().FindBuff(213)->ceng, 15);
     critical(1);
     EXPECT_FALSE(Player().FindBuff(213));
+
+    // The equipment's stacks last 5 s, up to 10 and 20 of them.
+    Player().equip_skill_id = {{"20029", 1}, {"20032", 1}};
+    critical(21);
+    for (const auto& [id, most] : {std::pair{20029, 10}, std::pair{20032, 20}}) {
+        const Buff* stacks = Player().FindBuff(id);
+        ASSERT_TRUE(stacks) << id;
+        EXPECT_EQ(stacks->ceng, most) << id;
+        EXPECT_EQ(stacks->buff_time, 5) << id;
+        EXPECT_EQ(stacks->buff_att, 5) << id;
+    }
 }
 
 TEST_F(Units, ARangedUnitStaysPutAndShootsWhatItsSensorSees) {
@@ -142,9 +157,15 @@ TEST_F(Units, ARangedUnitStaysPutAndShootsWhatItsSensorSees) {
     Player().att_status = AttType::kFire;
     ASSERT_TRUE(RunUntil([this] { return At("Fire").ChildCount() > 0; }));
     EXPECT_EQ(Player().Object().Position(), At("Users").Position());
-    const Fire& shot = At("Fire/Anim/Fire/UserFire/att26").Require<Fire>();
+    Fire& shot = At("Fire/Anim/Fire/UserFire/att26").Require<Fire>();
     EXPECT_EQ(shot.fire_user.Get(), &Player());
     EXPECT_EQ(shot.fire_type, AttType::kFire);
+
+    // Its hit is an ordinary attack, with the extras of one.
+    Player().ordinary_attribute = {{"3", 30}};
+    const int texts = At("Panels/AttText").ChildCount();
+    shot.OnTriggerEnter(Monster().Object());
+    EXPECT_EQ(At("Panels/AttText").ChildCount(), texts + 2);
 }
 
 // The rolls are block, then dodge.
@@ -249,6 +270,52 @@ TEST_F(Units, ABlockUnderTheWardOfSeventyNineBuffsTheHeroForEightSeconds) {
     EXPECT_EQ(hero.FindBuff(30079)->buff_time, 8);
 }
 
+// The rolls are block, dodge and then the ward's.
+TEST_F(Units, TheWardsOfABlockRefreshAHealAndGiveEnergy) {
+    const struct {
+        const char* name;
+        const char* ward;
+        int roll;
+        float cooldown;
+        int64_t healed;
+        int energy;
+    } cases[] = {
+        {"80 cuts 179's cooldown by 2 s", "80", 50, 0.6f, 0, 0},
+        {"80 missed", "80", 51, 1, 0, 0},
+        {"no ward", "", 50, 1, 0, 0},
+        {"20025 heals a hundredth of life", "20025", 100, 1, 100, 5},
+    };
+    for (const auto& c : cases) {
+        Enemy& monster = Engage();
+        User& hero = Player();
+        hero.life = 5000;
+        hero.max_life = 10000;
+        hero.neng = 0;
+        hero.block = 100;
+        if (*c.ward) hero.equip_skill_id[c.ward] = 1;
+        StaticSkill::SaveSkill({{"id", 179}, {"type", 1}, {"ico", 3}, {"num", 10}, {"num_lv", 2}, {"neng", 10},
+                                {"target", 1}, {"cooling_time", 5}, {"buff_time", 4}},
+                               1, 1);
+        Skill& skill = *Skill::Find(179);
+        skill.timage->SetFill(1);
+        Rolls(101, {1, 100, c.roll});
+        hero.Injury(1000, kNormalHit, &monster, "", AttType::kPhysical);
+        EXPECT_FLOAT_EQ(skill.timage->Fill(), c.cooldown) << c.name;
+        EXPECT_EQ(hero.life, 5000 - 500 + c.healed) << c.name;
+        EXPECT_EQ(hero.neng, c.energy) << c.name;
+    }
+}
+
+TEST_F(Units, FrostArmourChillsTheAttackerForThreeSeconds) {
+    Enemy& monster = Engage();
+    GiveBuff(Player(), HeroBuff::kFrostArmour);
+    Player().Injury(1000, kNormalHit, &monster, "", AttType::kPhysical);
+    const Buff* chill = monster.FindBuff(215);
+    ASSERT_TRUE(chill);
+    EXPECT_EQ(chill->buff_time, 3);
+    EXPECT_EQ(chill->buff_att, 30);
+}
+
 TEST_F(Units, AMonstersTenacityAndDodgeHaveNoCap) {
     Enemy& monster = Engage();
     const auto hit = [&] { return monster.Injury(1000, kNormalHit, nullptr, "", AttType::kPhysical); };
@@ -279,13 +346,27 @@ TEST_F(Units, AMonstersTenacityAndDodgeHaveNoCap) {
 TEST_F(Units, AMonstersLifeStealIsWorkedOutIn32BitFloat) {
     Enemy& monster = Engage();
     Player().life = Player().max_life = int64_t{1} << 40;
-    monster.att = 16777217;
-    monster.att_life = 100;
+    monster.att = 16777215;
+    monster.att_life = 99;
     monster.life = 1;
     monster.max_life = int64_t{1} << 40;
     monster.OrdinaryAtt(100, "", AttType::kTrue, &Player());
-    // 16777217 has no float of its own; double would heal it all.
-    EXPECT_EQ(monster.life, 1 + 16777216);
+    // Double would make it 16609442.85.
+    EXPECT_EQ(monster.life, 1 + 16609443);
+}
+
+TEST_F(Units, AMonsterTurnsEachTwentyDrainedEnergyIntoAStack) {
+    Enemy& monster = Engage();
+    monster.alone_skill["65"] = 1;
+    Json& auras = Halo::Instance->haloSkills;
+    auras["enemy_64"] = 20;
+    Step();
+    EXPECT_FALSE(monster.FindBuff(65));
+    auras["enemy_64"] = 41;
+    Step(2);
+    ASSERT_TRUE(monster.FindBuff(65));
+    EXPECT_EQ(json::Int(auras, "enemy_64"), 1);
+    EXPECT_EQ(monster.FindBuff(65)->ceng, 2);
 }
 
 TEST_F(Units, RevivesAreSpentInTheirOrder) {
@@ -494,6 +575,8 @@ TEST_F(Units, PoolsGrowWhenEmptyAndReuseTheLowestFreeObject) {
     Enter();
     Controller().gameType = AttRun::kPaused;
     EnemyPool& pools = *EnemyPool::Instance;
+    EXPECT_EQ(pools.pool.size(), static_cast<size_t>(pools.amount));
+    EXPECT_EQ(pools.toppool.size(), static_cast<size_t>(pools.topnum));
     for (int i = 0; i < 20; ++i) pools.GetPoolObject();
     EXPECT_EQ(pools.pool.size(), 21u);
     pools.pool[7]->SetActive(false);
@@ -506,6 +589,19 @@ TEST_F(Units, PoolsGrowWhenEmptyAndReuseTheLowestFreeObject) {
     EXPECT_EQ(pools.toppool.size(), 11u);
     EXPECT_EQ(notice.name, "toptext0");
     EXPECT_EQ(notice.Position(), At("TopTexts").Position());
+}
+
+// Quarter seconds add up exactly in floats, so the notice's second ends on the dot.
+TEST_F(Units, ANoticeRisesForASecondThenFreesItsPlace) {
+    Enter();
+    GameObject& notice = EnemyPool::Instance->GetTopText("notice", kWhite);
+    const Vec2 start = notice.Position();
+    const Vec2 velocity = notice.Require<TopText>().v3 * 2;
+    for (int i = 0; i < 4; ++i) engine->Step(0.25f);
+    EXPECT_TRUE(notice.IsActive());
+    EXPECT_NEAR(notice.Position().y, (start + velocity).y, 1e-5f);
+    engine->Step(0.25f);
+    EXPECT_FALSE(notice.IsActive());
 }
 
 }  // namespace
