@@ -290,6 +290,18 @@ TEST_F(Limits, AMonstersLowLifeEffectsFireOnceAtThirtyPercent) {
     }
 }
 
+// Two steps of 0.4 s make exactly its 0.8 s.
+TEST_F(Limits, AFloatingNumberGoesAtTheEndOfItsLifetime) {
+    Engage();
+    Player().GetAttText("-5", AttType::kPhysical);
+    const GameObject& texts = At("Panels/AttText");
+    const Ref<GameObject> number = texts.Children().back();
+    engine->Step(0.4f);
+    EXPECT_TRUE(number);
+    engine->Step(0.4f);
+    EXPECT_FALSE(number);
+}
+
 TEST_F(Limits, FloatingTextsTakeTheColourOfTheirType) {
     Engage();
     const struct {

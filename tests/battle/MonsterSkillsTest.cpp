@@ -1,5 +1,6 @@
 #include <set>
 
+#include "battle/Anim.h"
 #include "battle/Buff.h"
 #include "battle/EnemyFire.h"
 #include "battle/EnemyPool.h"
@@ -527,6 +528,14 @@ TEST_F(MonsterSkillsBolts, ABlastEndsJustAfterItsLifetimeAndABoltOnlyWithItsClip
     EXPECT_FALSE(bare.Object().IsDestroyed());
     bare.Update(0.001f);
     EXPECT_TRUE(bare.Object().IsDestroyed());
+
+    // So does one whose Anim has no clips to play.
+    EnemyFire& unplayed = Arm(31, kLava);
+    unplayed.Object().Add<Anim>();
+    unplayed.Update(1.2f);
+    EXPECT_FALSE(unplayed.Object().IsDestroyed());
+    unplayed.Update(0.001f);
+    EXPECT_TRUE(unplayed.Object().IsDestroyed());
 }
 
 TEST_F(MonsterSkillsBolts, ABoltFliesAndAgesByBattleSpeed) {
