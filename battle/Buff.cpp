@@ -52,7 +52,7 @@ Buff& Tool::AddBuff(const BuffOrder& order) {
     buff.type = order.type;
     buff.buff_att = order.buff_att;
     buff.animType = order.animtype;
-    buff.att_time = static_cast<float>(order.att_time);
+    buff.att_time = order.att_time;
     buff.buffuser = order.buffuser;
     buff.top = order.top;
     buff.ceng = order.ceng;

@@ -234,7 +234,7 @@ void Unfade(Buff& buff) {
 void ShareOfEnergyRegeneration(Buff& buff) {
     const int64_t share = Percent(buff.Carrier()->neng_num, buff.buff_att);
     buff.buff_att = share;
-    buff.Change(kNengNum, share, static_cast<float>(share));
+    buff.Change(kNengNum, share, share);
 }
 void Enlarge(Buff& buff) {
     buff.EnlargeLook(kEnlargement);

@@ -156,7 +156,7 @@ const EnemySkill kEnemySkills[] = {
              if (poison->ceng < kMostCorrosionStacks) ++poison->ceng;
              return;
          }
-         Tool::AddBuff({.bufftime = static_cast<float>(json::Int(skill, "buff_time")),
+         Tool::AddBuff({.bufftime = json::Int(skill, "buff_time"),
                         .buffid = kCorrosion,
                         .ico = 150,
                         .bufftrans = &target.Object(),
@@ -209,7 +209,7 @@ void Enemy::UseSkill(int id, const Json& skill) {
     }
     if (const SkillBuff& buff = row->buff; buff.id != 0) {
         const bool onSelf = buff.on == On::kSelf;
-        Tool::AddBuff({.bufftime = static_cast<float>(buff.seconds != 0 ? buff.seconds : json::Int(skill, "buff_time")),
+        Tool::AddBuff({.bufftime = buff.seconds != 0 ? buff.seconds : json::Int(skill, "buff_time"),
                        .buffid = buff.id,
                        .ico = buff.ico,
                        .bufftrans = onSelf ? &Object() : &target->Object(),

@@ -36,7 +36,7 @@ void Fire::Update(float dt) {
     if (skill_id != 0) {
         if (att_time >= 1) {
             att_run_time += step;
-            if (att_run_time > static_cast<float>(att_time)) {
+            if (att_run_time > att_time) {
                 att_run_time = 0;
                 Skillatt();
             }

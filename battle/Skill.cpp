@@ -23,7 +23,7 @@ REGISTER_COMPONENT(Skill);
 namespace {
 
 // What a skill's "target" asks of the caster before it may be cast.
-enum Target { kSelf = 1, kInContact = 2, kInRange = 3 };
+enum Target { kSelf = 1, kInContact, kInRange };
 
 constexpr int kSealed = 66;
 constexpr int kFreeCasting[] = {139, 1021};
@@ -207,12 +207,12 @@ float Skill::GetCoolingTime() const {
     const User& caster = *user;
     float seconds = json::Float(skillJob, "cooling_time");
     if (Halo::Instance && json::Has(Halo::Instance->haloSkills, "enemy_skill_time")) {
-        seconds += static_cast<float>(json::Int(Halo::Instance->haloSkills, "enemy_skill_time"));
+        seconds += json::Int(Halo::Instance->haloSkills, "enemy_skill_time");
     }
     if (const CooldownRule* rule = RuleOf(kCooldownRules, id)) {
         if (rule->inscription) seconds = StaticSkill::Inc(rule->inscription, seconds);
         if (rule->passiveValue && json::Has(caster.alone_skill, rule->passiveValue)) {
-            seconds -= static_cast<float>(json::Int(caster.alone_skill, rule->passiveValue));
+            seconds -= json::Int(caster.alone_skill, rule->passiveValue);
         }
         if (rule->buff && caster.FindBuff(rule->buff)) seconds -= rule->buffCut;
     }

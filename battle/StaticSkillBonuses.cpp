@@ -189,12 +189,12 @@ void StaticSkill::SaveTalentAchieve(User& user) {
         Give(kAchievements, id, user, 0);
     const Json& talents = json::Get(account, savekey::kPublicTalent);
     for (const std::string& id : json::Keys(talents)) {
-        Give(kTalents, id, user, static_cast<float>(json::Int(talents, id)));
+        Give(kTalents, id, user, json::Int(talents, id));
     }
 }
 
 void StaticSkill::SaveSecretTrait(Enemy& enm, const Json& secret_skill) {
     for (const std::string& id : json::Keys(secret_skill)) {
-        Give(kSecretTraits, id, enm, static_cast<float>(json::Int(json::Get(secret_skill, id), "lv_num")));
+        Give(kSecretTraits, id, enm, json::Int(json::Get(secret_skill, id), "lv_num"));
     }
 }

@@ -191,7 +191,7 @@ std::optional<float> Duration(const Cast& cast, const BuffRule& rule) {
         case Time::kComboStun: seconds = RaiseBy(rule.timeInscription, cast.user.assassin + 3); break;
     }
     if (rule.longerWithRelic && cast.HasEquipSkill("20016")) seconds += bt / 2;
-    return static_cast<float>(seconds);
+    return seconds;
 }
 
 int64_t ValueOf(const Cast& cast, const BuffRule& rule) {

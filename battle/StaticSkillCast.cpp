@@ -425,5 +425,5 @@ void StaticSkill::SkillReset(std::initializer_list<int> ids) {
 }
 
 void StaticSkill::SkillTimeRefresh(int id, int num) {
-    if (Skill* button = Skill::Find(id)) button->TimeRefresh(static_cast<float>(num));
+    if (Skill* button = Skill::Find(id)) button->TimeRefresh(num);
 }

@@ -1,6 +1,8 @@
 // StaticSkill: the equipment that monsters drop, and the quality roll that forging and the blind
 // box share with drops.
 
+#include <algorithm>
+
 #include "battle/AttRun.h"
 #include "battle/StaticEquip.h"
 #include "battle/StaticSkill.h"
@@ -84,9 +86,8 @@ int StaticSkill::GetQuality(int max_quality, int min_quality) {
         quality = odds.quality;
         break;
     }
-    if (quality > max_quality) quality = max_quality;
-    if (quality < min_quality) quality = min_quality;
-    return quality;
+    // Capped by the highest, then raised to the lowest, which wins where they cross.
+    return std::max(std::min(quality, max_quality), min_quality);
 }
 
 void StaticSkill::GetEquip(int lv_num, int type) {

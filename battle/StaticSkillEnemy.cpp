@@ -156,7 +156,7 @@ void StaticSkill::EnemyPassiveSkill(const Json& skillJob, Enemy& enemy) {
     const auto row = std::ranges::find_if(
         kEnemyPassives, [id](const EnemyPassive& passive) { return std::ranges::count(passive.ids, id) > 0; });
     if (row == std::end(kEnemyPassives)) return;
-    const float att = static_cast<float>(kAtt.Of(skillJob));
+    const float att = kAtt.Of(skillJob);
     for (const Raise& raise : row->raises) raise.Apply(enemy, att);
     for (const Mark& mark : row->marks) {
         (enemy.*mark.map)[mark.key ? mark.key : std::to_string(id)] = mark.amount.Of(skillJob);
@@ -169,7 +169,7 @@ float StaticSkill::GetBuffFreeze(const std::vector<Ref<Buff>>& freeze, int spe_a
     for (const Buff* buff : freeze) {
         if (buff) strongest = std::max(strongest, Truncate(buff->att_spe));
     }
-    return static_cast<float>(strongest);
+    return strongest;
 }
 
 float StaticSkill::GetBuffFreeze(const std::vector<Ref<Buff>>& freeze) {
@@ -177,13 +177,13 @@ float StaticSkill::GetBuffFreeze(const std::vector<Ref<Buff>>& freeze) {
     for (const Buff* buff : freeze) {
         if (buff) strongest = std::max(strongest.value_or(INT64_MIN), Truncate(buff->att_spe));
     }
-    return static_cast<float>(strongest.value_or(0));
+    return strongest.value_or(0);
 }
 
 void StaticSkill::IceBuff(Buff& buff, int spe_att) {
     Attribute* unit = buff.Carrier();
     if (!unit) return;
-    buff.att_spe = static_cast<float>(spe_att);
+    buff.att_spe = spe_att;
     if (!unit->freeze.empty()) buff.att_spe = GetBuffFreeze(unit->freeze, spe_att);
     unit->freeze.emplace_back(&buff);
     unit->frozen_anim_speed = kFrozenSpeed;

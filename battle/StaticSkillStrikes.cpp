@@ -159,11 +159,11 @@ void HeavyBlow(const Cast& cast, Enemy& enemy) {
 }
 
 void ShieldBash(const Cast& cast, Enemy& enemy) {
-    Hit(cast, enemy, {.defnum = cast.a, .attlife = cast.Passive("123")});
+    Hit(cast, enemy, {.attnum = 0, .defnum = cast.a, .attlife = cast.Passive("123")});
     if (const int share = StaticSkill::Inc("1013", 0); share > 0) {
         cast.user.Treatment(Percent(cast.user.MaxLife(), share));
     }
-    Tool::AddBuff({.bufftime = static_cast<float>(StaticSkill::Inc("1003", cast.BuffTime())),
+    Tool::AddBuff({.bufftime = StaticSkill::Inc("1003", cast.BuffTime()),
                    .buffid = Buff::kStun,
                    .ico = cast.Ico(),
                    .bufftrans = &enemy.Object(),
@@ -233,7 +233,7 @@ void Eviscerate(const Cast& cast, Enemy& enemy) {
 
 void Rupture(const Cast& cast, Enemy& enemy) {
     Eviscerate(cast, enemy);
-    Debuff(enemy, 141, static_cast<float>(cast.BuffTime()), cast.Ico(), StaticSkill::Inc("5008", 50));
+    Debuff(enemy, 141, cast.BuffTime(), cast.Ico(), StaticSkill::Inc("5008", 50));
 }
 
 void ShadowFinisher(const Cast& cast, Enemy& enemy) {
@@ -253,7 +253,7 @@ void BloodBlade(const Cast& cast, Enemy& enemy) {
 void Garrote(const Cast& cast, Enemy& enemy) {
     int a = cast.a;
     if (enemy.FindBuff(HeroBuff::kEnvenom)) {
-        Stun(enemy, static_cast<float>(StaticSkill::Inc("5017", 2)), 188);
+        Stun(enemy, StaticSkill::Inc("5017", 2), 188);
         a = ClampToInt32(int64_t{a} * 2);
     }
     Hit(cast, enemy, {.attnum = a, .anim = cast.Anim(), .attType = AttType::kPoison});
@@ -268,7 +268,7 @@ void Shatter(const Cast& cast, Enemy& enemy) {
     }
     const int m = std::max(static_cast<int>(freezes.size()), 1);
     Hit(cast, enemy, {.attnum = ClampToInt32(int64_t{cast.a} * m), .anim = cast.Anim(), .attType = AttType::kFrost});
-    Stun(enemy, static_cast<float>(2 * m), 240);
+    Stun(enemy, 2 * m, 240);
     Gain(cast.user, 10 * m);
 }
 
@@ -289,7 +289,7 @@ const StrikeRule kStrikeRules[] = {
      .hitEffect = true,
      .after =
          [](const Cast& cast, Enemy& enemy, const HitResult&) {
-             Debuff(enemy, 25, static_cast<float>(cast.BuffTime()), cast.Ico(), 0);
+             Debuff(enemy, 25, cast.BuffTime(), cast.Ico(), 0);
              StaticSkill::AddSkill200(cast.user);
          },
      .sound = 1},
@@ -369,7 +369,7 @@ void RunStrike(const Cast& cast, const StrikeRule& rule) {
                                .attType = rule.attType});
     if (rule.after) rule.after(cast, enemy, hit);
     if (rule.combo) AddCombo(cast.user, rule.combo);
-    if (rule.stun) Stun(enemy, static_cast<float>(RaiseBy(rule.stunInscription, rule.stun)), cast.Ico());
+    if (rule.stun) Stun(enemy, RaiseBy(rule.stunInscription, rule.stun), cast.Ico());
     if (rule.effect == Place::kAfter) Effect(cast, enemy);
     if (!rule.soundFirst) Sound(rule.sound);
 }
@@ -415,7 +415,7 @@ const CareRule kCareRules[] = {
          [](const Cast& cast) {
              Gain(cast.user, 100);
              cast.user.Treatment(Percent(cast.user.MaxLife(), 30));
-             Tool::AddBuff({.bufftime = static_cast<float>(cast.BuffTime()),
+             Tool::AddBuff({.bufftime = cast.BuffTime(),
                             .buffid = 18,
                             .ico = cast.Ico(),
                             .bufftrans = &cast.user.Object(),
@@ -531,7 +531,7 @@ void Sacrifice(const Cast& cast) {
         Effect(cast, *skeleton);
         value = 1;
     }
-    Tool::AddBuff({.bufftime = static_cast<float>(StaticSkill::Inc("3008", cast.BuffTime())),
+    Tool::AddBuff({.bufftime = StaticSkill::Inc("3008", cast.BuffTime()),
                    .buffid = 173,
                    .ico = cast.Ico(),
                    .bufftrans = &cast.user.Object(),
@@ -556,7 +556,7 @@ const PetRule kPetRules[] = {
      .value = PetValue::kBase,
      .before =
          [](const Cast& cast) {
-             Tool::AddBuff({.bufftime = static_cast<float>(cast.BuffTime()),
+             Tool::AddBuff({.bufftime = cast.BuffTime(),
                             .buffid = 104,
                             .ico = cast.Ico(),
                             .bufftrans = &cast.user.Object(),
@@ -568,7 +568,7 @@ const PetRule kPetRules[] = {
      .before =
          [](const Cast& cast) {
              Heal(cast.user, Percent(cast.user.MaxLife(), StaticSkill::Inc("6012", 50)), cast);
-             Tool::AddBuff({.bufftime = static_cast<float>(cast.BuffTime()),
+             Tool::AddBuff({.bufftime = cast.BuffTime(),
                             .buffid = 150,
                             .ico = cast.Ico(),
                             .bufftrans = &cast.user.Object()});
@@ -641,7 +641,7 @@ void StaticSkill::PetSkill(User& user, const Json& SkillJob, int id, int max_num
             if (!enemy) break;
             pet.OrdinaryAtt(*enemy, {.attnum = max_num});
             AddAnim(SkillJob, enemy->Object(), anim, 0);
-            Stun(*enemy, static_cast<float>(Inc("6006", 3)), ico);
+            Stun(*enemy, Inc("6006", 3), ico);
             break;
         }
         case 102: pet.Treatment(pet.MaxLife() / 2, anim); break;

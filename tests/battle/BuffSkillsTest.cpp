@@ -157,6 +157,80 @@ TEST_F(BuffSkills, EveryBuffGivingRowMakesItsBuff) {
     EXPECT_EQ(Player().FindBuff(1019)->ceng, 1);
 }
 
+TEST_F(BuffSkills, StepsBeforeAndAfterTheirBuff) {
+    const struct {
+        const char* name;
+        int skill;
+        Json passives;
+        bool inscription7003;
+        int64_t life;
+        int energy;
+        int points = 3;
+    } cases[] = {
+        {"59 gives 100 energy", 59, {}, false, 500, 100},
+        {"84 heals 30 %", 84, {}, false, 800, 0},
+        {"108 costs 5 % of life", 108, {}, false, 450, 0},
+        {"108 with 176 heals its share after", 108, {{"176", 20}}, false, 650, 0},
+        {"110 costs 8 % of life", 110, {}, false, 420, 0},
+        {"134 adds a combo point", 134, {}, false, 500, 0, 4},
+        {"219 without its inscription", 219, {}, false, 500, 0},
+        {"219 with 7003 gives 100 energy", 219, {}, true, 500, 100},
+        {"233 fills the energy", 233, {}, false, 500, 300},
+    };
+    for (const auto& c : cases) {
+        Arrange();
+        User& hero = Player();
+        hero.invincible = 0;
+        hero.max_life = 1000;
+        ASSERT_EQ(hero.MaxLife(), 1000);
+        hero.life = 500;
+        hero.neng = 0;
+        hero.max_neng = 300;
+        hero.alone_skill = c.passives;
+        if (c.inscription7003) Controller().user_ins["7003"] = 1;
+        Cast(c.skill, Record());
+        EXPECT_EQ(hero.life, c.life) << c.name;
+        EXPECT_EQ(hero.neng, c.energy) << c.name;
+        EXPECT_EQ(hero.assassin, c.points) << c.name;
+    }
+}
+
+TEST_F(BuffSkills, TheirLooksAndSounds) {
+    const struct {
+        int skill;
+        int buff;
+        Carrier on;
+        int animtype;
+        const char* anim;
+        int sound;
+    } rows[] = {
+        {3, 3, Carrier::kContact, 1, "Anim/Buff/4", 0},
+        {16, 16, Carrier::kContact, 1, "", 1},
+        {21, 21, Carrier::kCaster, 1, "Anim/Buff/4", 4},
+        {23, 23, Carrier::kCaster, 2, "Anim/Buff/4", 0},
+        {34, 34, Carrier::kCaster, 2, "Anim/Buff/4", 0},
+        {59, 59, Carrier::kCaster, 2, "Anim/Buff/4", 0},
+        {134, 134, Carrier::kContact, 1, "Anim/Buff/4", 1},
+        {139, 139, Carrier::kCaster, 2, "Anim/Buff/4", 0},
+        {178, 178, Carrier::kCaster, 2, "Anim/Buff/4", 0},
+        {198, 198, Carrier::kCaster, 2, "Anim/Buff/4", 0},
+        {245, 245, Carrier::kCaster, 2, "Anim/Buff/12", 0},
+        {252, 252, Carrier::kTarget, 1, "Anim/Buff/4", 3},
+        {254, 34, Carrier::kTarget, 2, "Anim/Buff/4", 3},
+        {1019, 1019, Carrier::kCaster, 1, "", 0},
+    };
+    for (const auto& row : rows) {
+        Arrange();
+        const std::vector<std::string> sounds = SoundsOf([&] { Cast(row.skill, Record()); });
+        const Attribute* carriers[] = {&Player(), contact, ranged, target, Dragon()};
+        const Buff* buff = carriers[static_cast<int>(row.on)]->FindBuff(row.buff);
+        ASSERT_TRUE(buff) << row.skill;
+        EXPECT_EQ(buff->animType, row.animtype) << row.skill;
+        EXPECT_EQ(buff->buff_anim_name, row.anim) << row.skill;
+        EXPECT_EQ(sounds, Sound(row.sound)) << row.skill;
+    }
+}
+
 TEST_F(BuffSkills, RowVectors) {
     // 65 with a = 5: 20 s with three combo points, 5 s without, which it spends.
     for (const auto& [points, seconds] : {std::pair{3, 20.f}, std::pair{0, 5.f}}) {

@@ -275,6 +275,19 @@ TEST_F(Buffs, DurationsAreCutByTenacityThenScaledByTheUnitsBonuses) {
         EXPECT_FALSE(hero.FindBuff(kPlain)) << c.name;
     }
 
+    // The bonuses are worked out in 32-bit float: double would give 3.3599999 and 2.6400001.
+    for (const auto& [caster, add, def, lasts] :
+         {std::tuple{kHero, 12, 0, 3.3600001f}, std::tuple{kMonster, 0, 12, 2.6399999f}}) {
+        User& hero = Player();
+        hero.tenacity = 0;
+        hero.buff_add = add;
+        hero.buff_def = def;
+        Buff& buff = OnHero({.bufftime = 3, .buffid = kPlain + 2, .caster = caster});
+        EXPECT_EQ(buff.buff_time, lasts) << add;
+        buff.Die();
+    }
+    Player().buff_add = Player().buff_def = 0;
+
     // Only a buff made without a duration lasts; a monster's own bonuses change nothing.
     Monster().buff_add = 50;
     EXPECT_EQ(OnMonster({.bufftime = 10, .buffid = kPlain}).buff_time, 10);
@@ -282,6 +295,7 @@ TEST_F(Buffs, DurationsAreCutByTenacityThenScaledByTheUnitsBonuses) {
     Run(100);
     EXPECT_TRUE(Player().FindBuff(kPlain));
     EXPECT_EQ(Player().FindBuff(kPlain)->Object().Require("Image").Require<Image>().Fill(), 0);
+    EXPECT_EQ(Player().FindBuff(kPlain)->Object().RequireInChildren<Label>().text, "") << "no time to count";
 }
 
 TEST_F(Buffs, TicksComeOnTheirPeriodAndTheLabelCountsDownOrShowsTheStacks) {

@@ -5,6 +5,7 @@
 #include "battle/Halo.h"
 #include "battle/Remote.h"
 #include "battle/Skill.h"
+#include "battle/StaticSkill.h"
 #include "platform/physics/Trigger2D.h"
 #include "platform/ui/Image.h"
 #include "tests/support/LevelHarness.h"
@@ -286,6 +287,35 @@ TEST_F(Fires, EffectsOnTheShootersSide) {
     EXPECT_EQ(Player().neng, 7);
 }
 
+TEST_F(Fires, AChainShotsRollLengthensTheDarkTicksAndAnOverchargeShortensTwoCooldowns) {
+    Enemy& monster = Monster();
+    Buff& dark = Tool::AddBuff(
+        {.bufftime = 10, .buffid = 124, .bufftrans = &monster.Object(), .type = BuffTarget::kEnemy});
+    Buff& other = Tool::AddBuff(
+        {.bufftime = 10, .buffid = 27, .bufftrans = &monster.Object(), .type = BuffTarget::kEnemy});
+    Player().alone_skill = {{"197", 30}};
+    for (const auto& [roll, spent] : {std::pair{30, 3.f}, {31, 4.f}}) {
+        dark.spe_time = other.spe_time = 4;
+        Rolls(101, {roll});
+        Arm(Fire::kSingleShot, 11).GoBuff(monster, {.damage = 100, .kind = kNormalHit});
+        EXPECT_EQ(dark.spe_time, spent) << roll;
+        EXPECT_EQ(other.spe_time, 4) << roll;
+    }
+
+    // Both of the skills that an overcharge hurries lose 5 of their 10 seconds.
+    std::vector<Skill*> buttons;
+    for (const int id : {148, 152, 153}) {
+        StaticSkill::SaveSkill({{"id", id}, {"type", 1}, {"ico", 3}, {"cooling_time", 10}}, 1, 1);
+        buttons.push_back(Skill::Find(id));
+        buttons.back()->timage->SetFill(1);
+    }
+    Player().alone_skill = {{"151", 1}};
+    Arm(Fire::kSingleShot, 97).GoBuff(monster, {.damage = 100, .kind = kCriticalHit});
+    EXPECT_FLOAT_EQ(buttons[0]->timage->Fill(), 0.5f);
+    EXPECT_FLOAT_EQ(buttons[1]->timage->Fill(), 0.5f);
+    EXPECT_FLOAT_EQ(buttons[2]->timage->Fill(), 1);
+}
+
 TEST_F(Fires, AFrostLanceTriplesOnAStunnedMonsterAndStunsOthers) {
     Enemy& stunned = Monster();
     Enemy& free = Another();
@@ -306,6 +336,35 @@ TEST_F(Fires, AFrostLanceTriplesOnAStunnedMonsterAndStunsOthers) {
     ASSERT_EQ(free.dizziness.size(), 1u);
     EXPECT_EQ(free.dizziness.front()->buff_time, 3);
     EXPECT_EQ(Icon(*free.dizziness.front()), 245);
+}
+
+TEST_F(Fires, AChainShotGainsItsPassiveForEachHeroSideBuffOnTheMonster) {
+    Player().alone_skill = {{"132", 10}};
+    const auto mark = [](Enemy& monster, BuffCaster caster) {
+        Tool::AddBuff({.bufftime = 10,
+                       .buffid = 9999,
+                       .bufftrans = &monster.Object(),
+                       .caster = caster,
+                       .type = BuffTarget::kEnemy});
+    };
+    Enemy& chained = Monster();
+    Enemy& other = Another();
+    Enemy& at120 = Another();
+    Enemy& at100 = Another();
+    for (Enemy* monster : {&chained, &other}) {
+        mark(*monster, BuffCaster::kHeroSide);
+        mark(*monster, BuffCaster::kHeroSide);
+        mark(*monster, BuffCaster::kEnemySide);
+    }
+    Arm(Fire::kPiercingShot, 11).OnTriggerEnter(chained.Object());
+    Arm(Fire::kPiercingShot, 9999).OnTriggerEnter(other.Object());
+    Arm(Fire::kPiercingShot).OnTriggerEnter(at100.Object());
+    Fire& sharper = Arm(Fire::kPiercingShot);
+    sharper.att_per = 120;
+    sharper.OnTriggerEnter(at120.Object());
+    EXPECT_EQ(Lost(chained), Lost(at120));
+    EXPECT_EQ(Lost(other), Lost(at100));
+    EXPECT_LT(Lost(at100), Lost(at120));
 }
 
 TEST_F(Fires, AnOrdinaryShotAppliesNoEffect) {
@@ -435,6 +494,23 @@ TEST_F(Auras, TheBurningAuraTakesItsShareEverySecondOfRunningBattle) {
     EXPECT_TRUE(Aura().haloSkillsTime.empty());
     EXPECT_FALSE(Aura().enemyModel);
     EXPECT_TRUE(Burns().empty());
+
+    // A monster that is dying, or is put away with life left, is followed no more.
+    for (const bool dying : {true, false}) {
+        Enemy& model = Another();
+        model.att = 2000;
+        Aura().AddBurningAura(model);
+        const int64_t kept = model.Attack() * 8 / 100;
+        if (dying) {
+            model.life = 0;
+        } else {
+            model.Object().SetActive(false);
+        }
+        model.att = 1;
+        EXPECT_EQ(Burns(), (std::vector<Burn>{{3, kept}, {6, kept}})) << dying;
+        EXPECT_FALSE(Aura().enemyModel) << dying;
+        Aura().RefreshSkill();
+    }
 }
 
 TEST_F(Auras, TheBurnPassesOverAMercenaryLyingDead) {

@@ -227,6 +227,8 @@ TEST_F(PassiveSkills, StuntsAchievementsTalentsAndArtifactsAddTheirRows) {
          [](const User& u) { return json::Float(json::Get(u.injury_skill_time, "talent_19"), "time"); }, 120},
         {"artifact 6 at level 0",
          [] {
+             // A row that would give something even at level 0.
+             Tool::Instance->equipJob["3000"]["6"] = {{"num", 2.5}, {"num_lv", 1}};
              SetAccount({{"amulet", {{"6", {{"lv", 0}, {"exp", 5}}}}}});
              StaticSkill::SaveArtifact();
          },

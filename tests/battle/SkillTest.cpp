@@ -243,6 +243,15 @@ TEST_F(Skills, ShorteningACooldownStopsAtReady) {
     StaticSkill::SkillReset({kOwnSkill, 901, 12345});
     EXPECT_TRUE(skill.IsReady() && other.IsReady());
     StaticSkill::SkillTimeRefresh(12345, 2);
+
+    // In 32-bit float, where double would give 0.6666667: by a refresh and by a second of battle.
+    Skill& third = Learn({{"id", 902}, {"cooling_time", 3}});
+    third.timage->SetFill(1);
+    third.TimeRefresh(1);
+    EXPECT_EQ(third.timage->Fill(), 0.6666666f);
+    third.timage->SetFill(1);
+    third.Update(1);
+    EXPECT_EQ(third.timage->Fill(), 0.6666666f);
 }
 
 TEST_F(Skills, AVolleyFiresEveryFifthOfASecond) {
@@ -297,26 +306,49 @@ TEST_F(Skills, ProjectileSkillsArmTheirShots) {
         int att_per;
         int cri = 0;
         float life = 3;
+        int pos = 1;
+        // The battle sound after the shot, 0 for none.
+        int sound = 0;
     } cases[] = {
-        {"11", 11, {}, 1, AttType::kDark, 160, 0, 2},
-        {"11 piercing and sharper", 11, {{"132", 1}, {"196", 1}}, 2, AttType::kDark, 160, 10, 2},
-        {"97", 97, {}, 1, AttType::kPhysical, 170},
-        {"97 holy", 97, {{"149", 7}}, 1, AttType::kHoly, 170, 7},
-        {"115 hits with defence", 115, {}, 0, AttType::kPhysical, 0, 0, 0.8f},
+        {"11", 11, {}, 1, AttType::kDark, 160, 0, 2, 2, 6},
+        {"11 piercing and sharper", 11, {{"132", 1}, {"196", 1}}, 2, AttType::kDark, 160, 10, 2, 2, 6},
+        {"17", 17, {}, 2, AttType::kPhysical, 190, 0, 3, 5, 1},
+        {"27", 27, {}, 3, AttType::kFrost, 200, 0, 0.8f, 1, 5},
+        {"38", 38, {}, 3, AttType::kHoly, 240, 0, 1.1f},
+        {"48", 48, {}, 2, AttType::kHoly, 190, 0, 3, 1, 1},
+        {"89", 89, {}, 3, AttType::kLightning, 280, 0, 2.5f, 1, 6},
+        {"93", 93, {}, 1, AttType::kPoison, 50, 0, 3, 1, 2},
+        {"97", 97, {}, 1, AttType::kPhysical, 170, 0, 3, 1, 2},
+        {"97 holy", 97, {{"149", 7}}, 1, AttType::kHoly, 170, 7, 3, 1, 2},
+        {"105", 105, {}, 4, AttType::kDark, 30, 0, 8},
+        {"115 hits with defence", 115, {}, 0, AttType::kPhysical, 0, 0, 0.8f, 1, 1},
+        {"144", 144, {}, 1, AttType::kPhysical, 160},
+        {"148", 148, {}, 3, AttType::kHoly, 260, 0, 2},
+        {"208", 208, {}, 0, AttType::kLightning, 0, 0, 0.8f},
+        {"212", 212, {}, 1, AttType::kHoly, 300},
+        {"214", 214, {}, 1, AttType::kFire, 175},
         {"215 lasts its buff time", 215, {}, 4, AttType::kFrost, 40, 0, 6},
         {"220 raised by a passive", 220, {{"221", 50}}, 1, AttType::kFire, 450},
+        {"230", 230, {}, 2, AttType::kFire, 380},
+        {"235", 235, {}, 1, AttType::kFrost, 200},
+        {"235 raised and sharper", 235, {{"242", 50}}, 1, AttType::kFrost, 300, 3},
+        {"236", 236, {}, 0, AttType::kFrost, 120, 0, 0.8f},
+        {"241", 241, {}, 1, AttType::kFrost, 130},
+        {"1012", 1012, {}, 2, AttType::kDark, 150, 0, 3, 1, 6},
     };
     for (const auto& c : cases) {
         Enter();
         Enemy& monster = Engage();
         Player().alone_skill = c.passives;
-        Cast(c.id);
+        EXPECT_EQ(SoundsOf([&] { Cast(c.id); }), Sound(c.sound)) << c.name;
         const Fire& shot = OnlyShot(c.id);
         EXPECT_EQ(shot.type, c.type) << c.name;
         EXPECT_EQ(shot.fire_type, c.fire) << c.name;
         EXPECT_EQ(shot.att_per, c.att_per) << c.name;
         EXPECT_EQ(shot.cri, c.cri) << c.name;
         EXPECT_EQ(shot.overTimeDec, c.life) << c.name;
+        EXPECT_EQ(shot.position_type, c.pos) << c.name;
+        EXPECT_EQ(shot.att_time, c.type == Fire::kPeriodicArea ? 1 : 0) << c.name;
         EXPECT_EQ(shot.fire_user.Get(), &Player()) << c.name;
         EXPECT_EQ(shot.isGo, 1) << c.name;
         // Areas are put on the monster, the rest leave from the caster.
@@ -374,6 +406,42 @@ TEST_F(Skills, RefundsRollAgainstTheirPassive) {
         EXPECT_EQ(own.timage->Fill(), 1);
         // The first skill keeps its cooldown when 214 refunds.
         EXPECT_EQ(Skill::Find(1)->timage->Fill() < 1, c.refunds && c.id == 48) << c.id << " " << c.roll;
+    }
+}
+
+TEST_F(Skills, ShotsThatHurryCooldownsOrAddBarrierCharges) {
+    Enter();
+    Engage();
+    // Buttons of 10 s: each second taken off shows as a tenth.
+    const int ids[] = {10, 129, 131, 900};
+    for (const int id : ids) StaticSkill::SaveSkill({{"id", id}, {"type", 1}, {"ico", 1}, {"cooling_time", 10}}, 1, 1);
+    const auto hurried = [&](int id, const Json& passives, const Json& equipment) {
+        for (const int button : ids) Skill::Find(button)->timage->SetFill(1);
+        Player().alone_skill = passives;
+        Player().equip_skill_id = equipment;
+        Cast(id);
+        std::vector<float> fills;
+        for (const int button : ids) fills.push_back(Skill::Find(button)->timage->Fill());
+        return fills;
+    };
+    using Fills = std::vector<float>;
+    EXPECT_EQ(hurried(11, {{"133", 1}}, Json::object()), (Fills{1, 0.5f, 0.5f, 1}));
+    EXPECT_EQ(hurried(11, Json::object(), {{"76", 1}}), (Fills{0.5f, 1, 1, 1}));
+    const Fills ninths = hurried(97, Json::object(), {{"74", 1}});
+    for (const float fill : ninths) EXPECT_FLOAT_EQ(fill, 0.9f);
+
+    // 235 and 241 add two barrier charges on a roll at most "247".
+    for (const int id : {235, 241}) {
+        for (const auto& [roll, charges] : {std::pair{30, 2}, std::pair{31, 0}}) {
+            Player().equip_skill_id = Json::object();
+            Player().alone_skill = {{"247", 30}};
+            Rolls(101, {roll});
+            Cast(id);
+            Buff* barrier = Player().FindBuff(203);
+            EXPECT_EQ(barrier ? barrier->ceng : 0, charges) << id << " " << roll;
+            if (barrier) barrier->Die();
+            Step();
+        }
     }
 }
 

@@ -3,10 +3,12 @@
 #include "battle/Fire.h"
 #include "battle/Remote.h"
 #include "battle/Skill.h"
+#include "battle/SkillIds.h"
 #include "battle/StaticSkill.h"
 #include "platform/anim/Animator.h"
 #include "platform/audio/AudioDevice.h"
 #include "platform/io/Numbers.h"
+#include "platform/ui/Image.h"
 #include "services/PrefKeys.h"
 #include "services/PublicText.h"
 #include "tests/support/LevelHarness.h"
@@ -55,6 +57,14 @@ protected:
         Player().CreateCall(kind, 0, power, power, power);
         return *User::All().back();
     }
+    // Buttons of 10 s that have just been used: each second taken off shows as a tenth.
+    static void Buttons(std::initializer_list<int> ids) {
+        for (const int id : ids) {
+            StaticSkill::SaveSkill({{"id", id}, {"type", 1}, {"ico", 1}, {"cooling_time", 10}}, 1, 1);
+            Skill::Find(id)->timage->SetFill(1);
+        }
+    }
+    static float Fill(int id) { return Skill::Find(id)->timage->Fill(); }
     std::vector<std::string> SideBars() const {
         std::vector<std::string> names;
         for (const GameObject* bar : At("LeftBloods").Children())
@@ -150,6 +160,245 @@ TEST_F(Strikes, RegularStrikesFollowTheirColumns) {
         EXPECT_EQ(stun ? stun->buff_time : 0, c.stun) << c.id;
         EXPECT_EQ(Player().neng, c.energy) << c.id;
     }
+}
+
+TEST_F(Strikes, EveryStrikeHitsWithItsAmountKindEffectsAndSound) {
+    // With a = 100 from 1000 attack and 1000 defence, a monster that resists each kind by its
+    // number in percent (holy 1 to physical 7) tells the kind by the damage.
+    const struct {
+        int id;
+        int points;
+        int64_t damage;
+        int combo;
+        float stun;
+        int energy;
+        // The record's "anim" placed at the monster, and shown on it by the hit or its buff.
+        int placed;
+        int shown;
+        int sound;
+    } cases[] = {
+        {1, 0, 930, 0, 0, 0, 0, 1, 1},
+        {5, 0, 930, 0, 4, 0, 0, 1, 1},
+        {13, 0, 980, 0, 3, 0, 1, 0, 0},
+        {25, 0, 1425, 0, 0, 0, 0, 1, 1},
+        {31, 0, 990, 0, 0, 0, 1, 0, 0},
+        {53, 0, 930, 1, 0, 0, 1, 0, 1},
+        {54, 2, 1674, 0, 0, 0, 1, 0, 1},
+        {62, 0, 980, 2, 0, 0, 1, 0, 1},
+        {107, 0, 1813, 0, 0, 0, 0, 1, 1},
+        {141, 2, 1674, 0, 0, 0, 1, 0, 1},
+        {154, 0, 990, 0, 0, 0, 0, 1, 0},
+        {159, 2, 1764, 0, 0, 0, 1, 0, 0},
+        {162, 0, 2940, 0, 0, 0, 0, 0, 0},
+        {179, 0, 990, 0, 2, 0, 1, 0, 0},
+        {188, 0, 940, 2, 0, 0, 0, 1, 0},
+        {189, 0, 930, 0, 0, 0, 0, 1, 0},
+        {204, 0, 960, 0, 0, 10, 1, 0, 0},
+        {249, 0, 950, 0, 2, 10, 0, 1, 0},
+        {1016, 0, 930, 0, 0, 0, 1, 0, 1},
+    };
+    const auto named = [](const GameObject& parent) {
+        return std::ranges::count_if(parent.Children(),
+                                     [](const GameObject* child) { return child->name == kStrikeEffect; });
+    };
+    for (const auto& c : cases) {
+        SetUp();
+        User& hero = Player();
+        Enemy& monster = Monster();
+        hero.def = 1000;
+        hero.neng = 0;
+        hero.assassin = c.points;
+        hero.magic_att6 = 0;
+        monster.reduction1 = 1;
+        monster.reduction2 = 2;
+        monster.reduction3 = 3;
+        monster.reduction4 = 4;
+        monster.reduction5 = 5;
+        monster.reduction6 = 6;
+        monster.reduction7 = 7;
+        if (c.id == 13 || c.id == 249) {
+            AttRun::UpdateHeroType(hero, hero.Object().Require("Remote"));
+            hero.remote_user->enemys.emplace_back(&monster);
+        }
+        const std::vector<std::string> sounds = SoundsOf([&] { Cast(c.id, Record(100)); });
+        EXPECT_EQ(Lost(monster), c.damage) << c.id;
+        EXPECT_EQ(hero.assassin, c.combo) << c.id;
+        const Buff* stun = monster.FindBuff(Buff::kStun);
+        EXPECT_EQ(stun ? stun->buff_time : 0, c.stun) << c.id;
+        EXPECT_EQ(hero.neng, c.energy) << c.id;
+        EXPECT_EQ(named(At("Fire")), c.placed) << c.id;
+        EXPECT_EQ(named(*hero.attAnim) + named(monster.Object()), c.shown) << c.id;
+        EXPECT_EQ(sounds, Sound(c.sound)) << c.id;
+    }
+}
+
+TEST_F(Strikes, TheHeavyBlowFollowsItsPassivesAndEquipment) {
+
+    // "26" turns it to frost and hurries three skills by its value.
+    Monster().reduction5 = 5;
+    Buttons({23, 25, 27, 10});
+    Player().alone_skill = {{"26", 3}};
+    Cast(1, Record(100));
+    EXPECT_EQ(Lost(Monster()), 950);
+    for (const int id : {23, 25, 27}) EXPECT_FLOAT_EQ(Fill(id), 0.7f) << id;
+    EXPECT_EQ(Fill(10), 1);
+
+    // "77" makes it 30 % stronger.
+    SetUp();
+    Player().equip_skill_id = {{"77", 1}};
+    Cast(1, Record(100));
+    EXPECT_EQ(Lost(Monster()), 1300);
+
+    // "83" and "175" each heal their share of the damage.
+    SetUp();
+    Player().max_life = 1000;
+    Player().life = 100;
+    Player().alone_skill = {{"83", 10}, {"175", 20}};
+    Cast(1, Record(100));
+    EXPECT_EQ(Player().life, 400);
+
+    // "20019" hurries every other button by a second.
+    SetUp();
+    Buttons({1, 900});
+    Player().equip_skill_id = {{"20019", 1}};
+    Cast(1, Record(100));
+    EXPECT_FLOAT_EQ(Fill(900), 0.9f);
+    EXPECT_EQ(Fill(1), 1);
+}
+
+TEST_F(Strikes, TheHolyStrikeFollowsItsPassivesEquipmentAndBuffs) {
+
+    // "39" raises it by its share and adds 15 to the critical chance: a roll below 1500 of 10000.
+    for (const auto& [roll, critical] : {std::pair{1500, false}, {1499, true}}) {
+        SetUp();
+        Player().alone_skill = {{"39", 50}};
+        Player().crs = 200;
+        Rolls(10001, {roll});
+        Cast(31, Record(100));
+        EXPECT_EQ(Lost(Monster()) != 1500, critical) << roll;
+    }
+
+    // "20008" resets skill 33 on a roll up to 20.
+    for (const auto& [roll, reset] : {std::pair{20, true}, {21, false}}) {
+        SetUp();
+        Buttons({33});
+        Player().equip_skill_id = {{"20008", 1}};
+        Rolls(101, {roll});
+        Cast(31, Record(100));
+        EXPECT_EQ(Skill::Find(33)->IsReady(), reset) << roll;
+    }
+
+    // "20010" weakens the monster for 5 s.
+    SetUp();
+    Player().equip_skill_id = {{"20010", 1}};
+    Cast(31, Record(100));
+    ASSERT_TRUE(Monster().FindBuff(48));
+    EXPECT_EQ(Monster().FindBuff(48)->buff_time, 5);
+    EXPECT_EQ(Monster().FindBuff(48)->buff_att, 0);
+
+    // Under buff 29 it heals a × attack / 200; under buff 42 it stuns for 2 s.
+    SetUp();
+    Player().max_life = 10'000;
+    Player().life = 100;
+    Tool::AddBuff({.bufftime = 10, .buffid = 29, .bufftrans = &Player().Object()});
+    Tool::AddBuff({.bufftime = 10, .buffid = 42, .bufftrans = &Player().Object()});
+    Cast(31, Record(100));
+    EXPECT_EQ(Player().life, 600);
+    ASSERT_TRUE(Monster().FindBuff(Buff::kStun));
+    EXPECT_EQ(Monster().FindBuff(Buff::kStun)->buff_time, 2);
+
+    // "37" gives its value in energy; "43" hurries 33 by a second, and 38 by 30 on a roll up to it.
+    for (const auto& [roll, hurried] : {std::pair{30, true}, {31, false}}) {
+        SetUp();
+        Buttons({33, 38});
+        Player().neng = 0;
+        Player().alone_skill = {{"37", 7}, {"43", 30}};
+        // The monster's block and dodge come first.
+        Rolls(101, {100, 100, roll});
+        Cast(31, Record(100));
+        EXPECT_EQ(Player().neng, 7);
+        EXPECT_FLOAT_EQ(Fill(33), 0.9f);
+        EXPECT_EQ(Skill::Find(38)->IsReady(), hurried) << roll;
+    }
+
+    // "72" stacks a guard up to 30.
+    SetUp();
+    Player().equip_skill_id = {{"72", 1}};
+    Cast(31, Record(100));
+    Buff& guard = *Player().FindBuff(30072);
+    EXPECT_EQ(guard.ceng, 0);
+    Cast(31, Record(100));
+    EXPECT_EQ(guard.ceng, 1);
+    guard.ceng = 29;
+    Cast(31, Record(100));
+    EXPECT_EQ(guard.ceng, 30);
+    Cast(31, Record(100));
+    EXPECT_EQ(guard.ceng, 30);
+
+    // "180" heals a tenth of life on a roll up to its value.
+    for (const auto& [roll, healed] : {std::pair{30, 100}, {31, 0}}) {
+        SetUp();
+        Player().max_life = 1000;
+        Player().life = 100;
+        Player().alone_skill = {{"180", 30}};
+        Rolls(101, {100, 100, roll});
+        Cast(31, Record(100));
+        EXPECT_EQ(Player().life, 100 + healed) << roll;
+    }
+}
+
+TEST_F(Strikes, TheAmbushTheGarroteAndTheShadowFinisherFollowTheirExtras) {
+
+    // On a critical hit "20012" gives 10 energy and "20013" heals half the damage.
+    for (const bool critical : {false, true}) {
+        SetUp();
+        User& hero = Player();
+        hero.cri = 50;
+        hero.neng = 0;
+        hero.max_life = 100'000;
+        hero.life = 100;
+        hero.equip_skill_id = {{"20012", 1}, {"20013", 1}};
+        Rolls(10001, {critical ? 1 : 10000});
+        Cast(53, Record(100));
+        EXPECT_EQ(hero.neng, critical ? 10 : 0) << critical;
+        EXPECT_EQ(hero.life, critical ? 100 + Lost(Monster()) / 2 : 100) << critical;
+    }
+
+    // "140" hurries 139 by 5 s; "160" hurries 62 by one and 69 by two.
+    SetUp();
+    Buttons({139, 62, 69});
+    Player().alone_skill = {{"140", 1}, {"160", 1}};
+    Cast(53, Record(100));
+    EXPECT_FLOAT_EQ(Fill(139), 0.5f);
+    EXPECT_FLOAT_EQ(Fill(62), 0.9f);
+    EXPECT_FLOAT_EQ(Fill(69), 0.8f);
+
+    // The garrote doubles and stuns for 2 s a monster that carries Envenom.
+    for (const bool envenomed : {false, true}) {
+        SetUp();
+        Player().magic_att6 = 0;
+        if (envenomed) {
+            Tool::AddBuff({.bufftime = 10,
+                           .buffid = HeroBuff::kEnvenom,
+                           .bufftrans = &Monster().Object(),
+                           .type = BuffTarget::kEnemy});
+        }
+        Cast(188, Record(100));
+        EXPECT_EQ(Lost(Monster()), envenomed ? 2000 : 1000) << envenomed;
+        const Buff* stun = Monster().FindBuff(Buff::kStun);
+        EXPECT_EQ(stun ? stun->buff_time : 0, envenomed ? 2 : 0) << envenomed;
+        if (stun) {
+            EXPECT_EQ(stun->Object().Require<Image>().sprite.index, 188);
+        }
+    }
+
+    // Under buff 65 the shadow finisher is 30 % stronger.
+    SetUp();
+    Player().assassin = 2;
+    Tool::AddBuff({.bufftime = 10, .buffid = 65, .bufftrans = &Player().Object()});
+    Cast(159, Record(100));
+    // The buff's own 30 % damage comes on top.
+    EXPECT_EQ(Lost(Monster()), 3042);
 }
 
 TEST_F(Strikes, ASoundPlaysAfterTheHitUnlessTheSkillSoundsFirst) {

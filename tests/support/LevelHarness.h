@@ -1,8 +1,10 @@
 #pragma once
 
 #include "battle/AttRun.h"
+#include "battle/AudioAtt.h"
 #include "battle/Enemy.h"
 #include "battle/User.h"
+#include "platform/audio/AudioDevice.h"
 #include "platform/ui/Label.h"
 #include "services/HeroSave.h"
 #include "services/Tool.h"
@@ -53,6 +55,27 @@ protected:
         std::vector<std::string> texts;
         for (const Label* label : At("TopTexts").GetAllInChildren<Label>()) texts.push_back(label->text);
         return texts;
+    }
+
+    // The battle sounds that `act` plays, as clips, with the effects audible.
+    std::vector<std::string> SoundsOf(const std::function<void()>& act) {
+        struct Recorder final : AudioDevice {
+            void PlayEffect(const std::string& clip, float) override { played.push_back(clip); }
+            void PlayMusic(const std::string&, float) override {}
+            void SetMusicVolume(float) override {}
+            void StopMusic() override {}
+            std::vector<std::string> played;
+        } recorder;
+        AudioAtt::Instance->arrvolume = 1;
+        engine->SetAudio(&recorder);
+        act();
+        engine->SetAudio(nullptr);
+        return recorder.played;
+    }
+    // Battle sound n as SoundsOf shows it; none for 0.
+    static std::vector<std::string> Sound(int n) {
+        if (n <= 0) return {};
+        return {AudioAtt::Instance->clips[static_cast<size_t>(n - 1)]};
     }
 
     // Deals a fatal blow and waits for the end of the death animation.
