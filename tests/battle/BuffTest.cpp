@@ -178,6 +178,14 @@ TEST_F(Buffs, ValuesWorkedOutAtTheStartAreTheOnesTakenBack) {
         {"177 stacked 3 times", 177, 2, {}, [](const User& u) { return u.reduction0; }, 6, 3},
         {"184 fills the extra attack chance", 184, 0, [](User& u) { u.attack = 30; },
          [](const User& u) { return u.attack; }, 70},
+        {"65 adds critical chance", 65, 0, {}, [](const User& u) { return u.cri; }, 20},
+        {"65 adds damage", 65, 0, {}, [](const User& u) { return u.damage_att_per; }, 30},
+        {"65 adds dodge", 65, 0, {}, [](const User& u) { return u.dodge; }, 30},
+        {"110 adds critical chance", 110, 40, {}, [](const User& u) { return u.cri; }, 10},
+        {"155 with 157 adds critical chance", 155, 40, [](User& u) { u.alone_skill["157"] = 7; },
+         [](const User& u) { return u.cri; }, 1},
+        {"203 with 202 adds frost damage", 203, 40, [](User& u) { u.alone_skill["202"] = 1; },
+         [](const User& u) { return u.magic_att5; }, 30},
     };
     for (const Case& c : cases) {
         User& hero = Player();
@@ -324,6 +332,25 @@ TEST_F(Buffs, TicksComeOnTheirPeriodAndTheLabelCountsDownOrShowsTheStacks) {
     AttRun::Instance->gameType = AttRun::kPaused;
     Run(10);
     EXPECT_TRUE(Player().FindBuff(kPlain));
+}
+
+TEST_F(Buffs, AMendingBuffHealsItsShareOfLifeOnEachTickWithItsLook) {
+    User& hero = Player();
+    hero.max_life = 1000;
+    hero.life = 100;
+    Buff& mend = OnHero({.bufftime = 10, .buffid = 21, .buff_anim_name = "Anim/Buff/12", .att_time = 1, .buff_att = 10});
+    const auto looks = [&] {
+        return std::ranges::count_if(hero.Object().Children(),
+                                     [](const GameObject* child) { return child->name == "Anim/Buff/12"; });
+    };
+    const auto shown = looks();
+    mend.Update(1);
+    EXPECT_EQ(hero.life, 200);
+    EXPECT_EQ(looks(), shown + 1);
+    // On a monster it does nothing.
+    const int64_t life = Monster().life;
+    OnMonster({.bufftime = 10, .buffid = 21, .att_time = 1, .buff_att = 10}).Update(1);
+    EXPECT_EQ(Monster().life, life);
 }
 
 TEST_F(Buffs, AnAnimationOfType2GoesWithItsBuff) {

@@ -408,6 +408,14 @@ TEST_F(Fires, PausingDoesNotStopThemAndQuickenScalesThem) {
     EXPECT_FALSE(missile.Object().IsDestroyed());
 }
 
+TEST_F(Fires, AnEffectIsPlacedBesideItsMonster) {
+    const Vec2 at = Monster().Object().Position();
+    const int before = At("Fire").ChildCount();
+    Fire::AddAnim(Monster(), "Anim/Buff/8", 0.5f);
+    ASSERT_EQ(At("Fire").ChildCount(), before + 1);
+    EXPECT_EQ(At("Fire").Children().back()->Position(), (Vec2{at.x + 0.5f, at.y}));
+}
+
 TEST_F(Fires, EveryShotTheGameNamesCanHit) {
     std::set<std::string> names = {"Anim/Fire/UserFire/att6", "Anim/Fire/UserFire/att11",
                                    "Anim/Fire/UserFire/att24", "Anim/Fire/UserFire/att26",

@@ -103,6 +103,12 @@ TEST_F(PassiveSkills, EachRowChangesWhatItNames) {
         StaticSkill::SavePassiveSkill(hero, Passive(c.id, 2, 1), kLevelUp, 4);
         EXPECT_EQ(c.read(hero) - before, c.levelledUp);
     }
+
+    // In 32-bit float 1 + 16777217 comes to 16777216, where double would make it 16777218.
+    User& hero = Fresh();
+    hero.cri = 1;
+    StaticSkill::SavePassiveSkill(hero, Passive(35, 16'777'217, 0), kLearn, 1);
+    EXPECT_EQ(hero.cri, 16'777'216.f);
 }
 
 TEST_F(PassiveSkills, ReplacedAddedAndRepeatedEntries) {

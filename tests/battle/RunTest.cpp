@@ -1,4 +1,5 @@
 #include "battle/EnemyPool.h"
+#include "battle/StaticTaskItems.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
 #include "progression/Equip.h"
@@ -349,6 +350,16 @@ TEST_F(Runs, QuestItemsDropUntilThereAreEnough) {
     }
     EXPECT_EQ(HeroSave::Peek()["knapsack"], (Json{{"6", 1}, {"66", 2}}));
     EXPECT_EQ(Controller().overEquip.size(), 2u);
+}
+
+TEST_F(Runs, AQuestsGoldOrDiamondsAreNoItemsOfTheBag) {
+    Enter();
+    for (const char* key : {StaticTask::kGold, StaticTask::kDiamonds}) {
+        Json user = HeroSave::Read();
+        StaticTask::AddTaskEquip(user, {{"num", {{key, 5}}}});
+        EXPECT_FALSE(json::Has(json::Get(user, "knapsack"), key)) << key;
+    }
+    EXPECT_TRUE(Controller().overEquip.empty());
 }
 
 TEST_F(Runs, NoticesQueueHalfASecondApart) {

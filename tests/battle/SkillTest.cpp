@@ -439,6 +439,9 @@ TEST_F(Skills, ShotsThatHurryCooldownsOrAddBarrierCharges) {
             Cast(id);
             Buff* barrier = Player().FindBuff(203);
             EXPECT_EQ(barrier ? barrier->ceng : 0, charges) << id << " " << roll;
+            if (barrier) {
+                EXPECT_EQ(barrier->Object().Require<Image>().sprite.index, 287);
+            }
             if (barrier) barrier->Die();
             Step();
         }

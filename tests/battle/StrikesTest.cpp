@@ -537,6 +537,30 @@ TEST_F(Strikes, HealsShieldsAndEnergy) {
     EXPECT_EQ(hero.life, 920);
 }
 
+TEST_F(Strikes, HealsAndShieldsSoundAsTheirRowsSay) {
+    User& pet = Summon(90);
+    for (const auto& [id, sound] : {std::pair{18, 4}, {33, 4}, {47, 4}, {102, 0}, {113, 0}, {250, 4}, {251, 3},
+                                    {1001, 4}, {1020, 0}}) {
+        EXPECT_EQ(SoundsOf([&] { Cast(id, Record(10), 1, &pet); }), Sound(sound)) << id;
+    }
+
+    // 18 gives 100 energy, heals 30 % and wears its buff with a look of type 2.
+    User& hero = Player();
+    hero.max_life = 1000;
+    hero.life = 100;
+    hero.neng = 0;
+    hero.max_neng = 200;
+    hero.FindBuff(18)->Die();
+    Cast(18, Record(10));
+    EXPECT_EQ(hero.life, 400);
+    EXPECT_EQ(hero.neng, 100);
+    const Buff& buff = *hero.FindBuff(18);
+    EXPECT_EQ(buff.buff_time, 4);
+    EXPECT_EQ(buff.buff_att, 10);
+    EXPECT_EQ(buff.animType, 2);
+    EXPECT_EQ(buff.buff_anim_name, kStrikeEffect);
+}
+
 TEST_F(Strikes, TheBloodCounterStacksForEveryTenPercent) {
     const struct {
         int before;
