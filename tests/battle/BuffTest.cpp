@@ -334,6 +334,70 @@ TEST_F(Buffs, TicksComeOnTheirPeriodAndTheLabelCountsDownOrShowsTheStacks) {
     EXPECT_TRUE(Player().FindBuff(kPlain));
 }
 
+TEST_F(Buffs, EachTickDoesWhatItsRowSays) {
+    // A value of 40 on each, a hero of 1000 attack at half of 1000 life with no energy, and a
+    // monster at half of a million; neither side resists anything.
+    const struct {
+        BuffCaster caster;
+        BuffTarget type;
+        int id;
+        int64_t heroLife;
+        int heroEnergy;
+        int64_t monsterLife;
+        int64_t stacks = 1;
+    } cases[] = {
+        {kHero, kOnFriend, 28, 570, 10, 500'000},
+        {kHero, kOnFriend, 245, 900, 40, 500'000},
+        {kHero, kOnFriend, 92, 540, 0, 500'000},
+        {kHero, kOnFriend, 219, 500, 40, 500'000},
+        {kHero, kOnMonster, 3, 500, 0, 499'600},
+        {kHero, kOnMonster, 73, 540, 0, 499'960},
+        {kHero, kOnMonster, 93, 500, 0, 499'960},
+        {kHero, kOnMonster, 134, 500, 0, 499'600},
+        {kHero, kOnMonster, 199, 500, 0, 499'600},
+        {kHero, kOnMonster, 227, 500, 0, 499'960},
+        {kMonster, kOnFriend, 5, 460, 0, 500'000},
+        {kMonster, kOnFriend, 7, 460, 0, 500'000},
+        {kMonster, kOnFriend, 9, 460, 0, 500'000},
+        {kMonster, kOnFriend, 12, 460, 0, 500'000},
+        {kMonster, kOnFriend, 47, 460, 0, 500'000},
+        {kMonster, kOnFriend, 62, 380, 0, 500'000, 3},
+        {kMonster, kOnMonster, 43, 500, 0, 520'000},
+        {kMonster, kOnMonster, 72, 500, 0, 520'000},
+    };
+    for (const auto& c : cases) {
+        const std::string name = std::to_string(static_cast<int>(c.caster)) + " " +
+                                 std::to_string(static_cast<int>(c.type)) + " " + std::to_string(c.id);
+        User& hero = Player();
+        Enemy& monster = Monster();
+        hero.att = 1000;
+        hero.def = 0;
+        hero.magic_att6 = 0;
+        hero.max_life = 1000;
+        hero.life = 500;
+        hero.neng = 0;
+        hero.max_neng = 100;
+        monster.life = 500'000;
+        monster.def = 0;
+        Attribute& carrier = c.type == kOnFriend ? static_cast<Attribute&>(hero) : monster;
+        Buff& buff = Tool::AddBuff({.bufftime = 10,
+                                    .buffid = c.id,
+                                    .bufftrans = &carrier.Object(),
+                                    .caster = c.caster,
+                                    .type = c.type,
+                                    .att_time = 1,
+                                    .buff_att = 40,
+                                    .buffuser = &hero.Object(),
+                                    .ceng = c.stacks});
+        buff.Update(1);
+        EXPECT_EQ(hero.life, c.heroLife) << name;
+        EXPECT_EQ(hero.neng, c.heroEnergy) << name;
+        EXPECT_EQ(monster.life, c.monsterLife) << name;
+        buff.Die();
+        Step();
+    }
+}
+
 TEST_F(Buffs, AMendingBuffHealsItsShareOfLifeOnEachTickWithItsLook) {
     User& hero = Player();
     hero.max_life = 1000;

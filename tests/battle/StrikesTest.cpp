@@ -264,6 +264,17 @@ TEST_F(Strikes, TheHeavyBlowFollowsItsPassivesAndEquipment) {
     Cast(1, Record(100));
     EXPECT_FLOAT_EQ(Fill(900), 0.9f);
     EXPECT_EQ(Fill(1), 1);
+
+    // "206" hurries 84 and 85 by its value, after this strike and after 204.
+    for (const int id : {1, 204}) {
+        SetUp();
+        Buttons({84, 85, 86});
+        Player().alone_skill = {{"206", 2}};
+        Cast(id, Record(100));
+        EXPECT_FLOAT_EQ(Fill(84), 0.8f) << id;
+        EXPECT_FLOAT_EQ(Fill(85), 0.8f) << id;
+        EXPECT_EQ(Fill(86), 1) << id;
+    }
 }
 
 TEST_F(Strikes, TheHolyStrikeFollowsItsPassivesEquipmentAndBuffs) {
