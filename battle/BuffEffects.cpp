@@ -503,8 +503,10 @@ constexpr bool EachIdOnce(std::span<const BuffRow> rows) {
     }
     return true;
 }
-static_assert(EachIdOnce(kHeroSideOnFriends) && EachIdOnce(kHeroSideOnMonsters) &&
-              EachIdOnce(kMonsterSideOnFriends) && EachIdOnce(kMonsterSideOnMonsters));
+static_assert(EachIdOnce(kHeroSideOnFriends));
+static_assert(EachIdOnce(kHeroSideOnMonsters));
+static_assert(EachIdOnce(kMonsterSideOnFriends));
+static_assert(EachIdOnce(kMonsterSideOnMonsters));
 
 }  // namespace
 

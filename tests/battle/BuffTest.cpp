@@ -398,6 +398,27 @@ TEST_F(Buffs, EachTickDoesWhatItsRowSays) {
     }
 }
 
+TEST_F(Buffs, AHeroSideBuffOnAUnitThatIsDownEndsAtOnce) {
+    for (const auto& [life, ends] : {std::pair{int64_t{1}, false}, {int64_t{0}, true}}) {
+        Player().life = life;
+        EXPECT_EQ(OnHero({.bufftime = 10, .buffid = kPlain}).IsEnded(), ends) << life;
+        Step();
+    }
+}
+
+TEST_F(Buffs, TheWardHealsOnlyByItsInscription) {
+    User& hero = Player();
+    hero.max_life = 1000;
+    hero.life = 100;
+    OnHero({.bufftime = 10, .buffid = 7}).Die();
+    EXPECT_EQ(hero.life, 100);
+    Controller().user_ins["1004"] = 1;
+    Controller().hreo_work_equip = "1";
+    Controller().specialityJob["4"]["data"]["1"]["1004"] = {{"num", 10}, {"inc_type", 1}};
+    OnHero({.bufftime = 10, .buffid = 7}).Die();
+    EXPECT_EQ(hero.life, 200);
+}
+
 TEST_F(Buffs, AMendingBuffHealsItsShareOfLifeOnEachTickWithItsLook) {
     User& hero = Player();
     hero.max_life = 1000;

@@ -180,6 +180,26 @@ TEST_F(Fires, ABlizzardsBuffsEndWithItOnlyOnce) {
     EXPECT_TRUE(area.Object().IsDestroyed());
 }
 
+TEST_F(Fires, ABlizzardStunsForASecondOnARollUpToItsPassive) {
+    Player().alone_skill = {{"237", 30}};
+    for (const auto& [roll, stuns] : {std::pair{30, true}, {31, false}}) {
+        Enemy& monster = Another();
+        Fire& area = Periodic(Fire::kBlizzard, 1);
+        area.OnTriggerEnter(monster.Object());
+        Rolls(101, {roll});
+        area.Update(1.1f);
+        ASSERT_GT(Lost(monster), 0) << roll;
+        const Buff* stun = monster.FindBuff(Buff::kStun);
+        ASSERT_EQ(stun != nullptr, stuns) << roll;
+        if (stun) {
+            EXPECT_EQ(stun->buff_time, 1);
+            EXPECT_EQ(Icon(*stun), 240);
+        }
+        Destroy(&area.Object());
+        Kill(monster);
+    }
+}
+
 TEST_F(Fires, EachOnHitEffectMakesItsBuff) {
     struct Made {
         int id;

@@ -246,6 +246,14 @@ TEST_F(PassiveSkills, StuntsAchievementsTalentsAndArtifactsAddTheirRows) {
              StaticSkill::SaveArtifact();
          },
          [](const User& u) { return u.cri; }, 2.5},
+        // Worked out in 32-bit float: double would give 2.2.
+        {"artifact 6 at level 4",
+         [] {
+             Tool::Instance->equipJob["3000"]["6"] = {{"num", 0.1}, {"num_lv", 0.7}};
+             SetAccount({{"amulet", {{"6", {{"lv", 4}, {"exp", 0}}}}}});
+             StaticSkill::SaveArtifact();
+         },
+         [](const User& u) { return u.cri; }, double{2.1999998f}},
         {"artifact 9 at level 3, whole",
          [] {
              Tool::Instance->equipJob["3000"]["9"] = {{"num", 1.5}, {"num_lv", 1}};
@@ -307,7 +315,8 @@ protected:
         Json& skills = Tool::Instance->userJob["skill"];
         skills["901"] = {{"id", 901},   {"type", 1},    {"ico", 1},          {"num", 10},
                          {"num_lv", 1}, {"neng", 1000}, {"cooling_time", 5}, {"target", 1}};
-        skills["902"] = Passive(902, 5, 0);
+        // Its value tells the level it was learned at.
+        skills["902"] = Passive(902, 5, 2);
         skills["903"] = Passive(903, 1, 1);
         skills["903"]["up_num"] = 3;
         skills["904"] = Passive(904, 1, 1);
@@ -335,7 +344,8 @@ TEST_F(CareerTransfer, RecordsTheCareerAndRefundsTheReplacedSkill) {
         EXPECT_EQ(Controller().hreo_work_equip, "7");
         EXPECT_EQ(user["skill"], Json({{"901", 1}, {"902", 1}}));
         EXPECT_EQ(json::Long(user["knapsack"], "6"), 1 + c.refunded);
-        EXPECT_TRUE(Skill::Find(901));
+        ASSERT_TRUE(Skill::Find(901));
+        EXPECT_EQ(Skill::Find(901)->level, 1);
         EXPECT_EQ(json::Int(Player().alone_skill, "902"), 5);
     }
 }

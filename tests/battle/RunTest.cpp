@@ -359,6 +359,13 @@ TEST_F(Runs, AQuestsGoldOrDiamondsAreNoItemsOfTheBag) {
         StaticTask::AddTaskEquip(user, {{"num", {{key, 5}}}});
         EXPECT_FALSE(json::Has(json::Get(user, "knapsack"), key)) << key;
     }
+    // Nor is there anything to draw from a list that is empty or no list at all.
+    for (const Json& goods : {Json::object(), Json::array({1, 2}), Json(7)}) {
+        Json user = HeroSave::Read();
+        const Json before = user;
+        StaticTask::AddTaskEquip(user, {{"num", goods}});
+        EXPECT_EQ(user, before) << goods.dump();
+    }
     EXPECT_TRUE(Controller().overEquip.empty());
 }
 

@@ -183,6 +183,29 @@ TEST_F(Skills, CostsAndCooldownsFollowTheirModifiers) {
     Player().alone_skill["41"] = 4;
     EXPECT_EQ(strike.GetCoolingTime(), 2.0f);
 
+    // Rows that cut the cost by a passive, an equipment skill or a passive's value.
+    const struct {
+        int id;
+        Json passives;
+        Json equipment;
+        int cost;
+    } cuts[] = {
+        {1, {{"86", 1}}, {}, 15},
+        {1, {}, {{"20017", 1}}, 15},
+        {1, {{"191", 3}}, {}, 17},
+        {118, {{"191", 3}}, {}, 17},
+        {97, {{"149", 1}}, {}, 15},
+        {97, {}, {{"20017", 1}}, 20},
+    };
+    for (const auto& c : cuts) {
+        Player().alone_skill = c.passives;
+        Player().equip_skill_id = c.equipment;
+        const Skill& cut = Learn({{"id", c.id}, {"neng", 20}});
+        EXPECT_EQ(cut.GetNeng(), c.cost) << c.id << " " << c.passives.dump() << c.equipment.dump();
+    }
+    Player().alone_skill = Json::object();
+    Player().equip_skill_id = Json::object();
+
     // Buffs that make a skill cheaper, or free.
     const Skill& blade = Learn({{"id", 107}, {"neng", 25}, {"cooling_time", 10}});
     const Skill& fel = Learn({{"id", 241}, {"neng", 25}});

@@ -801,6 +801,19 @@ TEST_F(Strikes, OnlyASkeletonRisesByUndying) {
     EXPECT_EQ(hero.life, 0);
 }
 
+TEST_F(Strikes, TheBloodBatIsSummonedWithFullAttackAndDefenceAndA35PercentLife) {
+    Player().def = 500;
+    const size_t units = User::All().size();
+    Cast(HeroSkill::kBloodBat, Record(10));
+    ASSERT_EQ(User::All().size(), units + 1);
+    const User& bat = *User::All().back();
+    EXPECT_EQ(bat.call_id, HeroSkill::kBloodBat);
+    EXPECT_EQ(bat.Attack(), 1000);
+    EXPECT_EQ(bat.Defence(), 500);
+    // Its life comes from attack.
+    EXPECT_EQ(bat.MaxLife(), 350);
+}
+
 TEST_F(Strikes, TheLifeBonusAndThePetsOwnRules) {
     User& hero = Player();
     hero.def = 1000;
