@@ -3,6 +3,7 @@
 #include "battle/StaticEquip.h"
 #include "battle/StaticSkill.h"
 #include "services/AccountSave.h"
+#include "services/PrefKeys.h"
 #include "tests/support/LevelHarness.h"
 
 namespace {
@@ -78,6 +79,15 @@ TEST_F(KillRewards, OneKillInTwentyPlacesAFieldEvent) {
         Rolls(101, {100, 100, 100, roll});
         monster.GameOver();
         EXPECT_EQ(At("Bottom/Tasks").ChildCount(), before + placed) << roll;
+    }
+}
+
+TEST_F(KillRewards, OneKillInFiveHundredBringsADiamond) {
+    for (const auto& [roll, diamonds] : {std::pair{2, 0}, std::pair{1, 1}}) {
+        const int before = Prefs().GetInt(pref::kMasonry);
+        Rolls(1001, {roll});
+        Monster().GameOver();
+        EXPECT_EQ(Prefs().GetInt(pref::kMasonry), before + diamonds) << roll;
     }
 }
 

@@ -59,6 +59,8 @@ TEST_F(Limits, EachTimerFiresOnItsSideOfTheLimit) {
          [](const User& u, const Enemy&) { return u.life < 1000; }, 1.25},
         {"the energy tick", [](User& u, Enemy&) { u.neng = 0; },
          [](const User& u, const Enemy&) { return u.neng > 0; }, 5.25},
+        {"the hero's regeneration", [](User& u, Enemy&) { u.life = 500, u.five_life = 1; },
+         [](const User& u, const Enemy&) { return u.life > 500; }, 5.25},
         {"the monster's regeneration", [](User&, Enemy& e) { e.life = 50000, e.five_life = 1; },
          [](const User&, const Enemy& e) { return e.life > 50000; }, 5.25},
         {"skill 114", [&](User& u, Enemy&) { u.time_run_skill["114"] = timed; },
@@ -288,6 +290,14 @@ TEST_F(Limits, AMonstersLowLifeEffectsFireOnceAtThirtyPercent) {
         monster.Injury(1000, kNormalHit, &Player(), "", AttType::kTrue);
         EXPECT_TRUE(c.changed(monster)) << label << ", again";
     }
+
+    // The attack bonus adds up in 32-bit float, where double would make it 16777218.
+    Enemy& monster = Engage();
+    monster.skill_att_per = 1;
+    monster.life = 31000;
+    monster.injury_skill["1006"] = 16777217;
+    monster.Injury(1000, kNormalHit, &Player(), "", AttType::kTrue);
+    EXPECT_EQ(monster.skill_att_per, 16777216.f);
 }
 
 // Two steps of 0.4 s make exactly its 0.8 s.
@@ -300,6 +310,15 @@ TEST_F(Limits, AFloatingNumberGoesAtTheEndOfItsLifetime) {
     EXPECT_TRUE(number);
     engine->Step(0.4f);
     EXPECT_FALSE(number);
+
+    // Each is scattered by up to 29/50 across and 29/600 up.
+    Rolls(30, {1, 1, 29, 29});
+    Player().GetAttText("-5", AttType::kPhysical);
+    const Vec2 least = texts.Children().back()->Position();
+    Player().GetAttText("-5", AttType::kPhysical);
+    const Vec2 most = texts.Children().back()->Position();
+    EXPECT_NEAR(most.x - least.x, 28.f / 50, 1e-5f);
+    EXPECT_NEAR(most.y - least.y, 28.f / 600, 1e-6f);
 }
 
 TEST_F(Limits, FloatingTextsTakeTheColourOfTheirType) {

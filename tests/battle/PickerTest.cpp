@@ -289,6 +289,11 @@ TEST_F(ClickToMove, AWaypointWithinReachIsPassedWithoutAStep) {
         EXPECT_EQ(walker.Object().Position(), off);
         EXPECT_EQ(walker.mnum, 1);
     }
+
+    // Without a grid to find paths on, a click leaves its path as it was.
+    Step();
+    ClickAt(Cell(3, 1));
+    EXPECT_EQ(walker.mPointlist, (std::vector<Vec2>{{0, 0}, {1, 1}}));
 }
 
 TEST_F(ClickToMove, AGridOnTheWalkerItselfFindsItsPaths) {

@@ -294,6 +294,32 @@ TEST_F(Runs, ASecretRealmDrawsTraitsListsItsDropsAndRecordsTheClear) {
     EXPECT_TRUE(Controller().secret_skill.empty());
 }
 
+TEST_F(Runs, TraitsBeyondTheNinthComeOnlyWithAFullDraw) {
+    Enter({{"secret_realm", {{"1007", 20}}}});
+    Json& traits = Tool::Instance->levelJob["6"];
+    for (int id = 1; id <= 12; ++id) traits[std::to_string(id)] = {{"name", "特性"}, {"describe", "A"}, {"num", 1}};
+    // Unscripted, each draw takes the last candidate.
+    Controller().secret_realm_lv = 15;
+    StartMode(1007);
+    EXPECT_EQ(json::Keys(Controller().secret_skill), (std::vector<std::string>{"9"}));
+    Controller().secret_realm_lv = 60;
+    StartMode(1007);
+    EXPECT_EQ(json::Keys(Controller().secret_skill), (std::vector<std::string>{"12", "11", "10", "9"}));
+}
+
+TEST_F(Runs, OnlyANewRunClearsAPotionSlotsCooldown) {
+    Enter({{"knapsack", {{"1000", 3}}}, {"leftdrug1", "1000"}});
+    Step();
+    Click("Left/DrugRed");
+    const float cooling = FillAt("Left/DrugRed/Bk");
+    ASSERT_GT(cooling, 0);
+    // As a potion made in the forge refreshes the slot.
+    Controller().DrugSelect("1000", HeroSave::Peek(), 2);
+    EXPECT_EQ(FillAt("Left/DrugRed/Bk"), cooling);
+    Controller().DrugSelect("1000", HeroSave::Peek(), 1);
+    EXPECT_EQ(FillAt("Left/DrugRed/Bk"), 0);
+}
+
 TEST_F(Runs, AWaveBossKeepsItsRewardsAndTheResultListsTheDrops) {
     Enter({{"max_enemy_lv", 40}});
     Controller().secret_realm_lv = 11;

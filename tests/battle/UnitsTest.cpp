@@ -109,6 +109,12 @@ TEST_F(Units, OrdinaryAttacksAddTheirExtras) {
         {"missed proc", [](User& u) { u.equip_skill_id["118"] = 1; }, {100, 100, 16}, 100},
         {"chance heal", [](User& u) { u.ordinary_rand["artifact_13"] = 100; }, {}, 100, 100},
         {"lightning buff", [this](User& u) { GiveBuff(u, 85, 40); }, {}, 140},
+        // The rolls are the blow's block and dodge, then the chance's.
+        {"seal of command", [this](User& u) { GiveBuff(u, HeroBuff::kSealOfCommand, 50); }, {100, 100, 30}, 150},
+        {"seal of command missed", [this](User& u) { GiveBuff(u, HeroBuff::kSealOfCommand, 50); }, {100, 100, 31},
+         100},
+        {"enchantment 2038", [](User& u) { u.ordinary_rand["2038"] = 1; }, {100, 100, 1, 15}, 100, 50},
+        {"enchantment 2038 missed", [](User& u) { u.ordinary_rand["2038"] = 1; }, {100, 100, 1, 16}, 100},
     };
     for (const auto& c : cases) {
         Enemy& monster = Engage();
@@ -306,7 +312,7 @@ TEST_F(Units, TheWardsOfABlockRefreshAHealAndGiveEnergy) {
     }
 }
 
-TEST_F(Units, FrostArmourChillsTheAttackerForThreeSeconds) {
+TEST_F(Units, ArmoursAnswerTheAttacker) {
     Enemy& monster = Engage();
     GiveBuff(Player(), HeroBuff::kFrostArmour);
     Player().Injury(1000, kNormalHit, &monster, "", AttType::kPhysical);
@@ -314,6 +320,14 @@ TEST_F(Units, FrostArmourChillsTheAttackerForThreeSeconds) {
     ASSERT_TRUE(chill);
     EXPECT_EQ(chill->buff_time, 3);
     EXPECT_EQ(chill->buff_att, 30);
+    EXPECT_EQ(chill->Object().Require<Image>().sprite.index, 240);
+    EXPECT_EQ(monster.life, 100000);
+
+    // Lava burns it for a fifth of the hero's attack.
+    Enemy& burnt = Engage();
+    GiveBuff(Player(), HeroBuff::kLavaArmour);
+    Player().Injury(1000, kNormalHit, &burnt, "", AttType::kPhysical);
+    EXPECT_EQ(100000 - burnt.life, Percent(Player().Attack(), 20));
 }
 
 TEST_F(Units, AMonstersTenacityAndDodgeHaveNoCap) {
@@ -353,6 +367,16 @@ TEST_F(Units, AMonstersLifeStealIsWorkedOutIn32BitFloat) {
     monster.OrdinaryAtt(100, "", AttType::kTrue, &Player());
     // Double would make it 16609442.85.
     EXPECT_EQ(monster.life, 1 + 16609443);
+}
+
+TEST_F(Units, TheHerosTenacityIsWorkedOutIn32BitFloat) {
+    Engage();
+    User& hero = Player();
+    hero.life = hero.max_life = int64_t{1} << 40;
+    hero.tenacity = 66.6f;
+    hero.Injury(33554435, kNormalHit, nullptr, "", AttType::kPhysical);
+    // Half of it counts; double would leave 22380809.
+    EXPECT_EQ(hero.max_life - hero.life, 22380808);
 }
 
 TEST_F(Units, AMonsterTurnsEachTwentyDrainedEnergyIntoAStack) {
@@ -462,6 +486,12 @@ TEST_F(Units, ResourcesKeepToTheirBounds) {
     EXPECT_EQ(FillAt("Bottom/Top/Dun/Image"), 0.875f);
     EXPECT_EQ(hero.neng, 3 + 24);
     EXPECT_EQ(hero.alone_skill["234_num"], 5);
+
+    // What exceeds maximum life is shown in 32-bit float: 16777219 reads as 16777220.
+    hero.max_life = 16777216;
+    hero.shield = 0;
+    hero.ShieldHandle(16777219, User::kGain);
+    EXPECT_EQ(FillAt("Bottom/Top/Dun/Image"), 4.f / 16777216);
 
     hero.AssassinHandle(7, User::kAddPoints);
     hero.AssassinHandle(1, User::kSpendPoints);

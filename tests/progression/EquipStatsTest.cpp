@@ -62,6 +62,8 @@ TEST_F(EquipStats, SpecialsGrowWithQualityAndEveryTenEnhancements) {
         StaticEquip::AddHeroAttribute(hero, view, kRemove);
         EXPECT_EQ(hero.cri, before);
     }
+    // In 32-bit float: nine steps of 0.1 on 1 make 1.9000001, where double would make 1.8999999.
+    EXPECT_EQ(StaticEquip::SpecialValue({{"num", 1}, {"lv_num", 0.1}}, {{"quality", 10}}), 1.9000001f);
 }
 
 TEST_F(EquipStats, AViewIsTheRowWithTheRecordMergedIn) {
