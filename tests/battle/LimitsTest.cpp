@@ -59,6 +59,16 @@ TEST_F(Limits, EachTimerFiresOnItsSideOfTheLimit) {
          [](const User& u, const Enemy&) { return u.life < 1000; }, 1.25},
         {"the energy tick", [](User& u, Enemy&) { u.neng = 0; },
          [](const User& u, const Enemy&) { return u.neng > 0; }, 5.25},
+        {"a charged unit skill's spacing",
+         [](User& u, Enemy&) {
+             u.skill_time_run = 0;
+             u.mercenarySkill["900"] = {{"id", 900}, {"type", 1}, {"ico", 3}, {"num", 10}, {"num_lv", 2},
+                                        {"neng", 0}, {"target", 1}, {"cooling_time", 5}, {"buff_time", 4},
+                                        {"anim", "Anim/Fire/UserFire/att6"}, {"lv", 1}, {"max_time", 100},
+                                        {"max_time_spe", 100}};
+         },
+         [](const User& u, const Enemy&) { return json::Float(json::Get(u.mercenarySkill, "900"), "max_time_spe") == 0; },
+         1.75},
         {"the hero's regeneration", [](User& u, Enemy&) { u.life = 500, u.five_life = 1; },
          [](const User& u, const Enemy&) { return u.life > 500; }, 5.25},
         {"the monster's regeneration", [](User&, Enemy& e) { e.life = 50000, e.five_life = 1; },
