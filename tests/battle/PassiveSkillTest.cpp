@@ -246,14 +246,6 @@ TEST_F(PassiveSkills, StuntsAchievementsTalentsAndArtifactsAddTheirRows) {
              StaticSkill::SaveArtifact();
          },
          [](const User& u) { return u.cri; }, 2.5},
-        // Worked out in 32-bit float: double would give 2.2.
-        {"artifact 6 at level 4",
-         [] {
-             Tool::Instance->equipJob["3000"]["6"] = {{"num", 0.1}, {"num_lv", 0.7}};
-             SetAccount({{"amulet", {{"6", {{"lv", 4}, {"exp", 0}}}}}});
-             StaticSkill::SaveArtifact();
-         },
-         [](const User& u) { return u.cri; }, double{2.1999998f}},
         {"artifact 9 at level 3, whole",
          [] {
              Tool::Instance->equipJob["3000"]["9"] = {{"num", 1.5}, {"num_lv", 1}};
@@ -280,6 +272,14 @@ TEST_F(PassiveSkills, StuntsAchievementsTalentsAndArtifactsAddTheirRows) {
         c.give();
         EXPECT_EQ(c.read(Player()) - before, c.gained);
     }
+
+    // An artifact's value is worked out in 32-bit float: 0.1 + 3 × 0.7 is 2.1999998 there, where
+    // double would give 2.2.
+    Fresh().cri = 0;
+    Tool::Instance->equipJob["3000"]["6"] = {{"num", 0.1}, {"num_lv", 0.7}};
+    SetAccount({{"amulet", {{"6", {{"lv", 4}, {"exp", 0}}}}}});
+    StaticSkill::SaveArtifact();
+    EXPECT_EQ(Player().cri, 2.1999998f);
 }
 
 TEST_F(PassiveSkills, Artifact13ReplacesItsEntry) {

@@ -452,6 +452,7 @@ TEST_F(Skills, ShotsThatHurryCooldownsOrAddBarrierCharges) {
     EXPECT_EQ(hurried(11, Json::object(), {{"76", 1}}), (Fills{0.5f, 1, 1, 1}));
     const Fills ninths = hurried(97, Json::object(), {{"74", 1}});
     for (const float fill : ninths) EXPECT_FLOAT_EQ(fill, 0.9f);
+    EXPECT_EQ(OnlyShot(97).att_per, 170 + 85) << "half as strong again";
 
     // 235 and 241 add two barrier charges on a roll at most "247".
     for (const int id : {235, 241}) {
