@@ -44,7 +44,7 @@ void AttRun::CreateUser(const Json& user) {
     hreo->RefreshAttribute();
     hreo->InitializationGo(user);
     hreo->ishero = 1;
-    hreo->isuser = 1;
+    hreo->isuser = true;
     hreo->HeroExclusive(json::Int(user, savekey::kClass));
     hreo->AssassinHandle(0, User::kAddPoints);
     object.Require("Remote").SetActive(false);

@@ -10,7 +10,7 @@ REGISTER_COMPONENT(AudioAtt);
 
 void AudioAtt::Load(Fields& fields) {
     fields.Read("audioTra", audioTra);
-    for (size_t i = 0; i < clips.size(); ++i) fields.Read("clip" + std::to_string(i + 1), clips[i]);
+    for (int number = 1; std::string& clip : clips) fields.Read("clip" + std::to_string(number++), clip);
 }
 
 void AudioAtt::Start() {

@@ -181,7 +181,7 @@ User& User::CallAdd(const std::string& textname, const std::string& animname, in
     unit.call_id = call_id;
     unit.max_call_time = static_cast<float>(call_time);
     unit.damage_att_per = static_cast<float>(pet_skill_att) + json::Float(call_skill, "Damage_att_per");
-    unit.isuser = 1;
+    unit.isuser = true;
     unit.AddSideBar("Att/Sideline/LeftBlood", AttRun::Instance->Object().Require("LeftBloods"), textname);
     GameObject& sensor = object.Require("Remote");
     sensor.SetActive(false);

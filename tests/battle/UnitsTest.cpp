@@ -234,6 +234,20 @@ TEST_F(Units, TheHeroTakesAHitOf1000ThroughEachDefence) {
     }
 }
 
+TEST_F(Units, EveryElementIsBlockedByThirtyPercentAndHeldByFullTenacity) {
+    for (const int type : {AttType::kHoly, AttType::kDark, AttType::kFire, AttType::kLightning, AttType::kFrost}) {
+        for (const auto& [block, tenacity, taken] : {std::tuple{100.f, 0.f, 700}, std::tuple{0.f, 400.f, 100}}) {
+            Enemy& monster = Engage();
+            Player().max_life = 10000;
+            Player().life = 5000;
+            Player().block = block;
+            Player().tenacity = tenacity;
+            Player().Injury(1000, kNormalHit, &monster, "", type);
+            EXPECT_EQ(5000 - Player().life, taken) << type << (block > 0 ? " blocked" : " held");
+        }
+    }
+}
+
 TEST_F(Units, ABlockAtLowLifeComesEasierAndHeals) {
     // With "183": 50 more block at a fifth of life or less, and a block at 30 % or less heals 3 %.
     const struct {
