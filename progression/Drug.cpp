@@ -319,7 +319,7 @@ void Drug::DrugKnapsack() {
         const Json& record = AttRun::Instance->GetFm(key, Tables::kPotions);
         // A consumable the tables no longer know cannot be shown or used.
         if (record.is_null() || json::ToLong(count) <= 0) continue;
-        if (zbId != 0 && (zbId < 0 || json::Int(record, "type") != kDungeonPotion)) continue;
+        if (zbId < 0 || (zbId > 0 && json::Int(record, "type") != kDungeonPotion)) continue;
 
         GameObject& row = Tool::LoadByName("Att/Sideline/DrugKn", center);
         row.Require("Image").Require<Image>().sprite = {"Img/Bg/yj", json::Int(record, "ico")};

@@ -124,6 +124,7 @@ TEST_F(Enchanting, AWornItemChangesItsOwnerByTheNewEnchantLessTheOld) {
     Craft();
     EXPECT_EQ(Player().equip_append_att - attack, 12 - 5);
     EXPECT_EQ(HeroSave::Peek()["equips"]["1"]["fm"], "2006");
+    EXPECT_THAT(log, testing::HasSubstr("enchanted "));
     EXPECT_EQ(Held("45"), 0);
     EXPECT_FALSE(Shown(kPanel));
     EXPECT_EQ(Detail().eqJob["fm"], "2006");
@@ -262,11 +263,13 @@ TEST_F(PotionBag, APotionGoesOntoItsKindsSlotAndAPermanentOneIsDrunkFromItsRow) 
     EXPECT_EQ(TextAt("Left/DrugBlue/Num"), "1");
     EXPECT_EQ(At("Left/DrugBlue").Require<Drug>().id, "1001");
 
-    // From the normal bag a dungeon potion offers nothing.
+    // From the normal bag a dungeon potion offers nothing, and the hidden buttons are not set up.
     Show(2);
     EXPECT_FALSE(Action(1));
     EXPECT_FALSE(Action(2));
     EXPECT_FALSE(Action(3));
+    EXPECT_EQ(At("Panels/DrugKnapsack/Bottom/BtnBot/Btn2").Require<Dungeons>().drug_id, "");
+    EXPECT_EQ(At("Panels/DrugKnapsack/Bottom/BtnBot/Btn3").Require<Dungeons>().gameTra.Get(), nullptr);
     Show(3);
     ASSERT_TRUE(Action(3));
     EXPECT_EQ(At("Panels/DrugKnapsack/Bottom/BtnBot/Btn3").Require<Dungeons>().gameTra.Get(),

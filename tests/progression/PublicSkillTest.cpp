@@ -316,6 +316,9 @@ TEST_F(CarriedSkills, TheAutoCastSwitchStartsOffOnTheFirstClick) {
         EXPECT_EQ(Prefs().GetString(pref::kAutomatic), R"({"1016":)" + std::to_string(stored) + "}");
         EXPECT_EQ(Switch("RightBtn"), stored);
     }
+    Click("Panels/PublicSkill/Bottom/RightBtn");
+    Click("Panels/PublicSkill/Skills/#1");
+    EXPECT_EQ(Switch("RightBtn"), 1) << "shown again as stored";
 }
 
 TEST_F(CarriedSkills, VipAccountsSeeTheirMark) {

@@ -1,5 +1,6 @@
 #include "platform/ui/Image.h"
 #include "services/AccountSave.h"
+#include "services/Hero.h"
 #include "tests/support/LevelHarness.h"
 #include "tests/support/LocalServer.h"
 
@@ -256,6 +257,13 @@ TEST_F(Menus, TheRosterListsTheServersHeroesOrElseTheDevicesOwn) {
             levels.push_back(TextAt("HeroLoad/Center/#" + std::to_string(i) + "/Lv"));
         EXPECT_EQ(levels, expected) << reply;
     }
+
+    // A row whose portrait names no picture keeps the unknown one.
+    http->replies["/api/approve/loaduser"] = "2;1|30|1_1,3|0|../x";
+    OpenHome();
+    ASSERT_EQ(OpenRoster(), 2);
+    EXPECT_EQ(At("HeroLoad/Center/#0/HeroImg").Require<Image>().sprite, Hero::Portrait("1_1"));
+    EXPECT_EQ(At("HeroLoad/Center/#1/HeroImg").Require<Image>().sprite.path, "Img/Unknown");
 }
 
 TEST_F(Menus, AFailedDownloadLeavesTheDevicesHeroWhichOpensWithoutARequest) {

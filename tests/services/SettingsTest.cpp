@@ -291,6 +291,14 @@ TEST_F(Settings, VolumesStepWithinTheirRangeAndTheSoundsReachTheClickAtOnce) {
     EXPECT_EQ(ClickVolume(), 1.f);
 }
 
+TEST_F(Settings, AStoredStepOffTheScaleIsFullVolume) {
+    Prefs().SetString(pref::kArrange, R"({"arr1":{"type":1,"num":-1},"arr2":{"type":1,"num":4}})");
+    OpenPanel();
+    EXPECT_EQ(TextAt("HomeSetUp/Arr1"), "100%");
+    EXPECT_EQ(TextAt("HomeSetUp/Arr2"), "100%");
+    EXPECT_EQ(ClickVolume(), 1.f);
+}
+
 TEST_F(Settings, TheRefreshUploadsTheHeroOnlyWhenThereIsOne) {
     LocalServer server;
     StartAsGuest(server);

@@ -127,6 +127,9 @@ TEST_F(SceneServices, TheTypewriterRevealsCharactersAndDropsAnInterruptedLine) {
     plot.Reset();
     Run(1);
     EXPECT_EQ(label.text, "");
+    plot.spe_text = "再来";
+    Run(1);
+    EXPECT_EQ(label.text, "再来") << "a reset lets the next line start";
 }
 
 TEST_F(SceneServices, TheBackgroundLooksItsLayersUpAgainWhenItsKindChanges) {
