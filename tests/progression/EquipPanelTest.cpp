@@ -177,6 +177,23 @@ TEST_F(EquipPanel, TheDetailShowsSocketsByQualityAndTheSetsPieces) {
     EXPECT_EQ(At("Panels/Equip/EquipContent/Tz/#3").Require<Label>().color, Color::FromHex("#11AC0C"));
 }
 
+TEST_F(EquipPanel, SetPiecesBeginAboveTheLastPlainId) {
+    Open(Json::array({Item(1)}));
+    // Both ids are named by the first set, and 10000 is a plain item too.
+    Json& table = Tool::Instance->equipJob;
+    const std::string set = json::ToText(table["10000"]["10011"]);
+    table["1"]["10000"] = table["1"]["1"];
+    for (const char* id : {"10000", "10001"}) table["10000"][id] = set;
+    table["2"][set]["equip"]["10001"] = table["2"][set]["equip"]["10011"];
+    HeroSave::Change([](Json& save) { save["knapsack_equips"] = Json::array({Item(10000), Item(10001)}); });
+    Click("Panels/Equip/knapsackBtn/Img1");
+    Click("Panels/Equip/Knapsacks/1");
+    EXPECT_EQ(At("Panels/Equip/EquipContent/Tz").ChildCount(), 0) << "10000 is plain";
+    Click("Panels/Equip/EquipContent/Close");
+    Click("Panels/Equip/Knapsacks/2");
+    EXPECT_GT(At("Panels/Equip/EquipContent/Tz").ChildCount(), 0) << "10001 is a piece";
+}
+
 TEST_F(EquipPanel, TheBossCatalogueShowsTenIdsAPage) {
     Enter();
     StartMode(1);

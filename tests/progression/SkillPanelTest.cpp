@@ -157,6 +157,26 @@ TEST_F(SkillPanel, DiamondsPayForTheMissingStones) {
     EXPECT_FALSE(Shown(kOffer));
 }
 
+TEST_F(SkillPanel, DiamondsBuyUpToTheTopLevelOnly) {
+    Open({{"skill", {{"901", 4}, {"902", 1}}}});
+    Prefs().SetInt(pref::kMasonry, 10000);
+    ShowRow(0);
+    Click(Below(kDetail, "UpBtn"));
+    Click(Below(kOffer, "Btn"));
+    ASSERT_EQ(Level("901"), 5);
+    const int left = Diamonds();
+    Click(Below(kDetail, "UpBtn"));
+    EXPECT_FALSE(Shown(kOffer));
+    EXPECT_EQ(Prompt(), "技能已满");
+    // Nor does the offer, were it shown again for the full skill.
+    At(kOffer).SetActive(true);
+    At("AttPrompt/Prompt").SetActive(false);
+    Click(Below(kOffer, "Btn"));
+    EXPECT_EQ(Prompt(), "技能已满");
+    EXPECT_EQ(Level("901"), 5);
+    EXPECT_EQ(Diamonds(), left);
+}
+
 TEST_F(SkillPanel, StonesGainedSinceTheOfferPayInstead) {
     Open({}, 1);
     Prefs().SetInt(pref::kMasonry, 500);

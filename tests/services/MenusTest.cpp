@@ -198,6 +198,13 @@ TEST_F(Menus, ClassesAndPointsStayWithinTheirBounds) {
     EXPECT_EQ(TextAt("HeroBottom/SyNum"), "1") << "reopening does not move the floor";
 }
 
+TEST_F(Menus, TheChosenStuntIsTintedGreenAndTheOthersWhite) {
+    OpenHome();
+    DesignHero();
+    EXPECT_EQ(At("HeroStunt/Attribute/#2").Require<Image>().color, Color::FromHex("#00FF532A"));
+    EXPECT_EQ(At("HeroStunt/Attribute/#0").Require<Image>().color, Color::FromHex("#FFFFFF2A"));
+}
+
 TEST_F(Menus, CreatingIsIgnoredWhileInFlightAndUploadsTheHeroItReplaces) {
     SaveHero({{"money", 999}});
     const std::string replaced = Prefs().GetString("user");
