@@ -162,6 +162,9 @@ TEST_F(Enchanting, AMercenarysWornItemChangesTheMercenaryOnly) {
     EXPECT_EQ(Player().equip_append_att, heroAttack);
     EXPECT_EQ(HeroSave::Peek()["mer"]["1"]["equips"]["1"]["fm"], "2000");
     EXPECT_EQ(cell.eqJob["fm"], "2000");
+    EXPECT_THAT(At("Panels/Mercenary/Text1").Require<Label>().text,
+                testing::StartsWith("攻击:" + std::to_string(mercenary.Attack()) + "\r\n"))
+        << "the mercenary's sheet shows the new attack";
 }
 
 TEST_F(Enchanting, AGemCutIntoABagItemChangesOnlyItsRecord) {

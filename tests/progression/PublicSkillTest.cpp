@@ -112,6 +112,21 @@ TEST_F(PublicSkills, FourteenSkillsMakeTwoFullPages) {
     EXPECT_EQ(Page(), "2/2");
 }
 
+TEST_F(PublicSkills, ThePagerStepsOnePageEitherWay) {
+    OpenHome(15);
+    Own(2001, 2000);
+    Click("Home/Menu/PublicSkills");
+    EXPECT_EQ(Page(), "1/3");
+    Click(Below(kSkills, "Bottom/Right"));
+    Click(Below(kSkills, "Bottom/Right"));
+    EXPECT_EQ(Page(), "3/3");
+    EXPECT_EQ(Rows(), 1);
+    Click(Below(kSkills, "Bottom/Left"));
+    EXPECT_EQ(Page(), "2/3");
+    Click(Below(kSkills, "Bottom/Right"));
+    EXPECT_EQ(Page(), "3/3");
+}
+
 TEST_F(PublicSkills, DiamondsBuyLevelsUpToTheTop) {
     OpenHome(1);
     Own(2001, 2000);

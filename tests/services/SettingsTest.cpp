@@ -265,6 +265,7 @@ TEST_F(Settings, VolumesStepWithinTheirRangeAndTheSoundsReachTheClickAtOnce) {
     const std::pair<const char*, const char*> steps[] = {
         {"Arr1/Less", "25%"}, {"Arr1/Less", "25%"}, {"Arr1/More", "50%"},
         {"Arr1/More", "75%"}, {"Arr1/More", "100%"}, {"Arr1/More", "100%"},
+        {"Arr1/Less", "75%"}, {"Arr1/More", "100%"},
     };
     for (const auto& [button, shown] : steps) {
         Click(std::string("HomeSetUp/") + button);

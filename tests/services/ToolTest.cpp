@@ -1,5 +1,6 @@
 #include "platform/audio/AudioSource.h"
 #include "platform/ui/Image.h"
+#include "services/AccountSave.h"
 #include "services/BackGround.h"
 #include "services/DelTransform.h"
 #include "services/PlotText.h"
@@ -67,6 +68,14 @@ TEST_F(SceneServices, APromptHidesByTheEarliestTimer) {
     EXPECT_EQ(TextAt("Prompt"), "二");
     Run(0.1);
     EXPECT_FALSE(Shown("Prompt"));
+}
+
+TEST_F(SceneServices, TheSignInPaysByVipTierAndATierOffTheScaleAsNone) {
+    const std::pair<int, int> cases[] = {{0, 50}, {1, 75}, {3, 150}, {4, 50}, {-1, 50}};
+    for (const auto& [vip, diamonds] : cases) {
+        AccountSave::Write({{"vip", vip}});
+        EXPECT_EQ(Tool::GetSignMasonry(), diamonds) << vip;
+    }
 }
 
 TEST_F(SceneServices, APagerReadsItsShownPageAndCount) {
