@@ -365,6 +365,11 @@ TEST_F(Runs, AQuestBossHasItsOwnLevelOrTheHerosAndItsDeathEndsTheRun) {
     EXPECT_EQ(Monster().life, 600);
     Kill(Monster());
     EXPECT_EQ(Controller().Mode(), RunMode::kStage);
+
+    // The lowest quest id is a quest too.
+    Controller().taskJob["2"]["1"] = Controller().taskJob["2"]["103"];
+    StartMode(0, 1);
+    EXPECT_EQ(Controller().Mode(), RunMode::kQuestBoss);
 }
 
 TEST_F(Runs, QuestItemsDropUntilThereAreEnough) {

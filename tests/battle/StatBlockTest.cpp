@@ -138,6 +138,8 @@ TEST(DamageRules, DefenceAndResistance) {
         {1000, 0, 460, 50},   {1000, 0, 1000, 50},        {1000, 0, -100, 1500},
         {0, 0, 0, 0},         {-5, 100, 100, -5},         {1LL << 40, 0, 100, 1LL << 39},
         {1000, 502, 0, 750},  {16777217, 0, 460, 838862}, {33554435, 16777217, 100, 12582912},
+        // Just past full resistance, a point counts a tenth.
+        {10000, 0, 161, 1995},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(AttRun::DefAtt(c.damage, c.defence, c.resistance, 0.8f), c.left)
