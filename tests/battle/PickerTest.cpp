@@ -205,6 +205,18 @@ TEST_F(BattleSounds, FollowTheEffectsVolumeAlone) {
     EXPECT_EQ(Tool::Instance->Object().Require<AudioSource>().Volume(), 0);
 }
 
+TEST_F(BattleSounds, AHerosBlowInContactPlaysTheFirstClip) {
+    EnterWith(R"({"arr1":{"type":1,"num":0},"arr2":{"type":0,"num":3}})");
+    Enemy& monster = Monster();
+    monster.att_spe = 1000;
+    monster.Object().SetPosition(Player().Object().Position());
+    Step();
+    recorder.effects.clear();
+    Player().spe_time = 1000;
+    Step();
+    EXPECT_EQ(recorder.effects, (std::vector<std::pair<std::string, float>>{{"Audio/clip1", 0.25f}}));
+}
+
 }  // namespace
 
 namespace {
