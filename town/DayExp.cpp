@@ -41,8 +41,8 @@ std::string PayTown(Json& user, int64_t periods, std::string text) {
                 break;
             case UpLevel::kHerbGarden: {
                 const int tier = UpLevel::Tier(user, building);
-                text = DayExp::TaskSaveUser(AttRun::GetLvnum(static_cast<float>(base), tier, 2),
-                                            std::move(text), std::to_string(tier + 6), user);
+                text = DayExp::TaskSaveUser(AttRun::GetLvnum(base, tier, 2), std::move(text),
+                                            std::to_string(tier + 6), user);
                 break;
             }
             case UpLevel::kStoneQuarry:
@@ -51,8 +51,8 @@ std::string PayTown(Json& user, int64_t periods, std::string text) {
             case UpLevel::kLumberYard: text = DayExp::TaskSaveUser(base, std::move(text), kWood, user); break;
             case UpLevel::kIronMine: {
                 const int tier = UpLevel::Tier(user, building);
-                text = DayExp::TaskSaveUser(AttRun::GetLvnum(static_cast<float>(base), tier, 1),
-                                            std::move(text), std::to_string(tier), user);
+                text = DayExp::TaskSaveUser(AttRun::GetLvnum(base, tier, 1), std::move(text),
+                                            std::to_string(tier), user);
                 break;
             }
             default: break;

@@ -206,7 +206,7 @@ void Dungeons::TurnPage(int step) const {
     const Json& realms = Tables::Runs(num.c_str());
     const int count = realms.is_object() ? static_cast<int>(realms.size()) : 0;
     const int pages = std::max((count + kRealmsPerPage - 1) / kRealmsPerPage, 1);
-    RealmPage(num, step < 0 ? std::max(current - 1, 1) : std::min(pages, current + 1));
+    RealmPage(num, std::clamp(current + step, 1, pages));
 }
 
 void Dungeons::ShowSlot(const GameObject& row, const std::string& slot) {

@@ -61,7 +61,7 @@ void StaticTask::GetExp() {
     const int64_t points = json::Long(account, savekey::kLnExp);
     const int threshold = GetExp(level);
     PublicText::In(top.Require("Right")).text = std::to_string(points) + "/" + std::to_string(threshold);
-    bar.SetFill(static_cast<float>(points), static_cast<float>(threshold));
+    bar.SetFill(points, threshold);
 }
 
 int64_t StaticTask::ShopPrice(int64_t money) {

@@ -63,7 +63,8 @@ protected:
     std::string TextAt(std::string_view path) const;
     float FillAt(std::string_view path) const;
 
-    // The next rolls below `max`. Unscripted rolls are the highest possible, so nothing lucky happens.
+    // The next rolls below `max`; a roll outside the call's range fails the test. Unscripted rolls are
+    // the highest possible, so nothing lucky happens.
     void Rolls(int max, std::deque<int> values) { rolls_[max] = std::move(values); }
     // One error line must contain the text.
     void ExpectError(const std::string& text);

@@ -71,9 +71,12 @@ TEST_F(Buildings, ThePanelShowsLevelPriceAndOutput) {
     EXPECT_EQ(Panel("Name"), "教会");
     EXPECT_TRUE(Shown("City/UpLevel/Image5/Ktln"));
     EXPECT_TRUE(Shown("City/UpLevel/Image5/Ktln2"));
-    Change({{"role", {{"20", 4}}}});
-    Open(2);
-    EXPECT_FALSE(Shown("City/UpLevel/Image5/Ktln2"));
+    // The mark stays up to the third donation.
+    for (const int made : {2, 3, 4}) {
+        Change({{"role", {{"20", made}}}});
+        Open(2);
+        EXPECT_EQ(Shown("City/UpLevel/Image5/Ktln2"), made <= 3) << made;
+    }
 
     Click("City/UpLevel/Image5/Close");
     EXPECT_FALSE(Shown("City/UpLevel"));

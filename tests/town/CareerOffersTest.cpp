@@ -1,3 +1,4 @@
+#include "battle/Skill.h"
 #include "platform/ui/Image.h"
 #include "services/AccountSave.h"
 #include "tests/support/LevelHarness.h"
@@ -46,7 +47,7 @@ protected:
 
 TEST_F(CareerOffers, RollsChooseTheTierAtTheirLimits) {
     const std::pair<int, std::string> cases[] = {{1, "3"},  {10, "3"}, {11, "2"},
-                                                 {30, "2"}, {31, "1"}, {100, "1"}};
+                                                 {30, "2"}, {31, "1"}, {100, "1"}, {101, "1"}};
     for (const auto& [roll, tier] : cases) EXPECT_EQ(StaticDimension::TierOf(roll), tier) << roll;
 }
 
@@ -90,6 +91,9 @@ TEST_F(CareerOffers, BuyingTakesASlotAndTheGoldUnlessTheSlotsAreFull) {
     EXPECT_EQ(HeroSave::Peek()["career_skill"], (Json{{"81", 1}, {"16", 1}}));
     EXPECT_EQ(HeroSave::Peek()["day_skill"], Offers({"17"}));
     EXPECT_EQ(At("TopUi/CareerSkills/Skills").ChildCount(), 1);
+    // The hero can cast it at once, at its first level.
+    ASSERT_NE(Skill::Find(16), nullptr);
+    EXPECT_EQ(Skill::Find(16)->level, 1);
 
     Buy("17", {{"money", 100000}, {"career_skill", {{"81", 1}}}});
     EXPECT_EQ(TextAt("AttPrompt/Prompt"), "技能已学习");
@@ -123,8 +127,11 @@ TEST_F(CareerOffers, TheTeachersServiceClosesTheDialogueAndShowsTodaysOffers) {
     EXPECT_EQ(At("TopUi/CareerSkills/Skills/#1/Btn").Require<Dimension>().id, "90");
     EXPECT_EQ(TextAt("TopUi/CareerSkills/Skills/#0/Name"),
               json::Text(Tool::Instance->userJob["skill"]["16"], "name"));
-    // A negative price hides the price and its coin.
+    // A negative price hides the price and its coin; a free redraw shows both.
     EXPECT_FALSE(Shown("TopUi/CareerSkills/Num") || Shown("TopUi/CareerSkills/Money"));
+    HeroSave::Change([](Json& user) { user["day_ref"] = 0; });
+    StaticDimension::CareerList();
+    EXPECT_TRUE(Shown("TopUi/CareerSkills/Num") && Shown("TopUi/CareerSkills/Money"));
 }
 
 TEST_F(CareerOffers, RedrawsCostTenThousandMoreEachUpToAHundredThousand) {
@@ -172,6 +179,13 @@ TEST_F(CareerOffers, DeletingNeedsAChoiceWhichTheListForgets) {
     EXPECT_EQ(HeroSave::Peek()["career_skill"], (Json{{"81", 1}}));
     EXPECT_FALSE(Shown("TopUi/CareerSkills/DelCareerSkills"));
     EXPECT_TRUE(At("TopUi/CareerSkills/DelCareerSkills/DelBtn").Require<Dimension>().id.empty());
+
+    // A choice of a skill no longer held is no choice.
+    At("TopUi/CareerSkills/DelCareerSkills").SetActive(true);
+    At("TopUi/CareerSkills/DelCareerSkills/DelBtn").Require<Dimension>().id = "90";
+    Click("TopUi/CareerSkills/DelCareerSkills/DelBtn");
+    EXPECT_EQ(TextAt("AttPrompt/Prompt"), "请选择删除的技能");
+    EXPECT_TRUE(Shown("TopUi/CareerSkills/DelCareerSkills"));
 }
 
 TEST_F(CareerOffers, AStuntCostsTenThousandAndASaveWithoutOneGetsOne) {

@@ -1,6 +1,7 @@
 #include "platform/ui/Image.h"
 #include "progression/Drug.h"
 #include "services/PrefKeys.h"
+#include "services/PublicText.h"
 #include "tests/support/LevelHarness.h"
 #include "town/Dungeons.h"
 #include "town/SecretRealm.h"
@@ -148,13 +149,22 @@ TEST_F(DungeonPanel, RealmsComeSixToAPageAndEachOpensWhenTheOneBeforeIsCleared) 
     EXPECT_EQ(TextAt(Row("Dungeons2", 0) + "/Num"), "5");
     Click(Row("Dungeons2", 0) + "/Left");
     EXPECT_EQ(TextAt(Row("Dungeons2", 0) + "/Num"), "4");
-    for (int turn = 0; turn < 3; ++turn) Click("Panels/DungeonPanel/Page/Right");
-    EXPECT_EQ(TextAt("Panels/DungeonPanel/Page/Num"), "3/3");
+    // A level that does not read as a number counts as the first.
+    PublicText::In(At(Row("Dungeons2", 0) + "/Num")).text = "?";
+    Click(Row("Dungeons2", 0) + "/Right");
+    EXPECT_EQ(TextAt(Row("Dungeons2", 0) + "/Num"), "2");
+    // A page a press, up to the last and back to the first.
+    for (const char* shown : {"2/3", "3/3", "3/3"}) {
+        Click("Panels/DungeonPanel/Page/Right");
+        EXPECT_EQ(TextAt("Panels/DungeonPanel/Page/Num"), shown);
+    }
     EXPECT_EQ(Rows("Dungeons2"), 1);
 
     // The level shown is the one entered.
-    for (int turn = 0; turn < 3; ++turn) Click("Panels/DungeonPanel/Page/Left");
-    EXPECT_EQ(TextAt("Panels/DungeonPanel/Page/Num"), "1/3");
+    for (const char* shown : {"2/3", "1/3", "1/3"}) {
+        Click("Panels/DungeonPanel/Page/Left");
+        EXPECT_EQ(TextAt("Panels/DungeonPanel/Page/Num"), shown);
+    }
     Click(Row("Dungeons2", 0) + "/Left");
     Counters(0, 0);
     http->hold = true;
@@ -162,6 +172,18 @@ TEST_F(DungeonPanel, RealmsComeSixToAPageAndEachOpensWhenTheOneBeforeIsCleared) 
     EXPECT_EQ(Controller().secret_realm_lv, 4);
     EXPECT_EQ(Prefs().GetInt(pref::kAdMysticNum), 1001);
     EXPECT_EQ(CountedType(), "5");
+
+    // Ids up to 10000 are single-boss realms, and counted as those; the wave realms follow.
+    for (const auto& [id, type] : {std::pair{"10000", "5"}, {"10001", "7"}}) {
+        http->ReleaseOldest();
+        Step();
+        SecretRealm& entry = At(Row("Dungeons2", 0) + "/Btn").Require<SecretRealm>();
+        entry.id = id;
+        // Behind the loading overlay of the entry before.
+        entry.OnClick();
+        EXPECT_EQ(Prefs().GetInt(pref::kAdMysticNum), std::stoi(id));
+        EXPECT_EQ(CountedType(), type) << id;
+    }
 }
 
 TEST_F(DungeonPanel, OnlySingleBossRealmsWaitForTheOneBefore) {
@@ -239,6 +261,15 @@ TEST_F(DungeonPanel, ThePotionSlotTakesADungeonPotionFromTheBagAndShowsItsIcon) 
     EXPECT_EQ(HeroSave::Peek()["default_drug"], Json::object());
     EXPECT_TRUE(Shown(slot + "/Btn"));
     EXPECT_EQ(At(slot + "/Btn").Require<Drug>().zbId, 1);
+
+    // A slot whose potion is used up shows as empty.
+    HeroSave::Change([](Json& user) {
+        user["default_drug"] = {{"1", "1037"}};
+        user["knapsack"]["1037"] = 0;
+    });
+    Dungeons::ShowSlot(At(slot), "1");
+    EXPECT_TRUE(Shown(slot + "/Btn"));
+    EXPECT_FALSE(Shown(slot + "/Kuang/Bg"));
 }
 
 TEST_F(DungeonPanel, TheSlotIsBuiltOnceAndLaterChangesGoThroughItsButtons) {

@@ -44,6 +44,7 @@ TEST_F(FieldEvents, GatheringPaysItsRegionsYieldWithABonusRoll) {
         {"ore", 7, 0, {{"4", 20}, {"5", 10}}},
         {"herbs", 5, 14, {{"13", 18}, {"15", 9}}},
         {"herbs", 7, 0, {{"13", 8}, {"15", 16}, {"16", 4}}},
+        {"wood", 1, 0, {{"67", 30}}},
         {"wood", 2, 0, {{"67", 60}}},
         {"wood", 5, 14, {{"67", 171}}},
         {"wood", 6, 0, {{"67", 180}}},
@@ -105,6 +106,24 @@ TEST_F(FieldEvents, AGatheringFillsItsBarWhilePausedAndPaysOnce) {
     EXPECT_TRUE(Shown("FieldEvent/Num1/Btns/Btn2"));
 }
 
+TEST_F(FieldEvents, EachGatheringPaysOneDaysYieldOfItsOwnGoods) {
+    const struct {
+        FieldEventType type;
+        const char* item;
+        int amount;
+    } cases[] = {{kOreHeap, "1", 20}, {kHerbPatch, "7", 16}, {kWoodPile, "67", 30}, {kStoneQuarry, "66", 30}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.type);
+        Change({{"barrier", 1}, {"stamina", 10}, {"knapsack", nullptr}});
+        Ask(c.type);
+        Accept();
+        Rolls(15, {0});
+        Run(3.1);
+        EXPECT_EQ(HeroSave::Peek()["knapsack"], Json({{c.item, c.amount}}));
+        Accept();
+    }
+}
+
 TEST_F(FieldEvents, TooLittleStaminaKeepsTheQuestionButNotTheEvent) {
     Change({{"stamina", 9}});
     Ask(kHerbPatch);
@@ -146,7 +165,7 @@ TEST_F(FieldEvents, AnExperienceStonePaysTheSavedStagesAmount) {
         int quest;
         int roll;
         int amount;
-    } cases[] = {{1, 0, 0, 30}, {1, 0, 14, 34}, {3, 103, 0, 90}};
+    } cases[] = {{1, 0, 0, 30}, {1, 0, 14, 34}, {10, 0, 14, 342}, {3, 103, 0, 90}};
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << "stage " << c.stage << ", quest " << c.quest << ", roll " << c.roll);
         Change({{"barrier", 1}, {"barrier_num", c.stage}, {"stamina", 10}});

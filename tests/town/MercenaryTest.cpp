@@ -166,6 +166,19 @@ TEST_F(Mercenaries, AnUnlockableSkillShowsItsControlsFromItsThresholdOn) {
     }
     EXPECT_EQ(TextAt("Panels/Mercenary/Skills/Btn"), "学习");
     EXPECT_EQ(TextAt("Panels/Mercenary/Skills/Money/Text"), "500");
+
+    // Only the unlockable list is marked, even where a save lacks a skill of the first.
+    OpenPanel({{"skill", Json::object()}});
+    Click("Panels/Mercenary/Btn/Skill");
+    EXPECT_EQ(At("Panels/Mercenary/Skills/Center/skill1016").Require<Image>().color, kWhite);
+}
+
+TEST_F(Mercenaries, ASavedPassiveSkillEntersWithItsWholeLevel) {
+    EnterWith({{"1", Record(1)}});
+    const float base = At("Users/mer1").Require<User>().skill_life_per;
+    // Level 3 of 强身: 5 and two steps of 1.
+    EnterWith({{"1", Record(1, {{"1016", 1}, {"2", 3}})}});
+    EXPECT_EQ(At("Users/mer1").Require<User>().skill_life_per, base + 7);
 }
 
 TEST_F(Mercenaries, LearningAndRaisingChargeGoldAndReachTheUnitAtOnce) {
@@ -294,6 +307,11 @@ TEST(MercenaryDeployment, PointsAndItemsMoveToTheDeployedOneAndNothingIsLost) {
          "3",
          {{"1", Member(0, 0)}, {"2", Member(0, 3, {{"2", kItemB}})}, {"3", Member(1, 7, {{"1", kItemA}})}},
          {kItemC}},
+        {"two deployed, the chosen one first: the other stays back",
+         {{"1", Member(1, 7, {{"1", kItemA}})}, {"2", Member(1, 3, {{"2", kItemB}})}},
+         "1",
+         {{"1", Member(1, 7, {{"1", kItemA}})}, {"2", Member(0, 3, {{"2", kItemB}})}},
+         {kItemC}},
     };
     for (const auto& c : cases) {
         Json user = {{"mer", c.mer}, {"knapsack_equips", {kItemC}}};
@@ -366,6 +384,12 @@ TEST_F(Mercenaries, TheBattleSideRosterListsEveryOneWithoutDeploying) {
 TEST_F(Mercenaries, HiringTheFirstMercenaryDeploysItByTheDeployRule) {
     Enter({{"die", 0}, {"mer", {{"2", Member(1, 5, {{"1", kItemA}})}}}});
     Kill(Player());
+    // The offer is his, with his portrait and no way out but hiring.
+    EXPECT_TRUE(Shown("TopUi/Task/Right"));
+    EXPECT_FALSE(Shown("TopUi/Task/Right2"));
+    EXPECT_EQ(At("TopUi/Task/Right").Require<Image>().sprite.path, "Img/Bg/Mercenary/1");
+    EXPECT_FALSE(Shown("TopUi/Task/Bottom/Btns/Image"));
+    EXPECT_EQ(TextAt("TopUi/Task/Bottom/Btns/BoxBtn"), "雇佣");
     Click("TopUi/Task/Bottom/Btns/BoxBtn");
     EXPECT_EQ(json::Int(Saved("1"), "war"), 1);
     EXPECT_EQ(json::Int(Saved("1"), "str_att"), 5);

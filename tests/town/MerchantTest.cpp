@@ -216,6 +216,22 @@ TEST_F(Merchant, ATooWeakHeroIsToldWhatItNeedsAndKeepsItsPlaceInTheStory) {
     EXPECT_EQ(Hero()["mer"]["3"]["str_att"], 9);
 }
 
+TEST_F(Merchant, TheFallbackNeverMovesTheStoryOn) {
+    // Too weak for chapter 2, and then with no chapter 2 at all: either way the shop, still at chapter 1.
+    Change({{"ln", 1}, {"str_att", 29}});
+    Favour(0, 0);
+    for (const bool chapterTwo : {true, false}) {
+        SCOPED_TRACE(chapterTwo);
+        if (!chapterTwo) Controller().taskJob["1"]["task"].erase("2");
+        Open();
+        Click("City/Merchant/Task/Talk");
+        EXPECT_EQ(Line(), chapterTwo ? "你当前等级太低了，等强化等级达到30再来吧" : "随便看看吧。");
+        Click("City/Merchant/BottomText/Btn");
+        EXPECT_TRUE(Shown("City/Merchant/Shop"));
+        EXPECT_EQ(Saved("ln"), 1);
+    }
+}
+
 TEST_F(Merchant, HerIntroductionLeadsToTheShopAndHerQuestIsTakenOrHandedIn) {
     Change({{"ln", 0}, {"str_att", 30}, {"task", Json::array()}, {"knapsack", Json::object()}});
     Favour(0, 0);

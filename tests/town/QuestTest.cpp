@@ -263,6 +263,14 @@ TEST_F(Quests, TheFirstQuestPaysItsItemGoldAndExperienceFromThePanel) {
     OpenQuest(101);
     EXPECT_EQ(TextAt("Panels/Quests/Content/Mb"),
               "任务目标：\r\n金币100/500 砖石0/5 " + DayExp::ItemName("7") + "0/3 ");
+    EXPECT_FALSE(Shown("Panels/Quests/Content/Bottom/Wc"));
+    // Every goal must be met, the last as much as the first.
+    Prefs().SetInt("masonry", 5);
+    for (const int herbs : {2, 3}) {
+        Change({{"money", 500}, {"knapsack", {{"7", herbs}}}});
+        OpenQuest(101);
+        EXPECT_EQ(Shown("Panels/Quests/Content/Bottom/Wc"), herbs == 3) << herbs;
+    }
     Click("Panels/Quests/Close");
     EXPECT_FALSE(Shown("Panels/Quests"));
     EXPECT_TRUE(AttRun::IsRunning());
@@ -347,6 +355,22 @@ TEST_F(Quests, AChallengeRewardIsPermanentAndLeavesTheQuest) {
     StaticTask::OverTask(501, 0);
     EXPECT_EQ(Hero()["knapsack_equips"].size(), 1u);
     EXPECT_EQ(Hero()["role"]["100"], 4);
+}
+
+TEST_F(Quests, EachDrugTypeRaisesItsOwnPermanentStatAndOthersNone) {
+    const char* const stats[] = {"drug_cri", "drug_crs", "drug_block", "drug_tenacity", "drug_dodge"};
+    for (int type = 0; type <= 6; ++type) {
+        SCOPED_TRACE(type);
+        for (const char* stat : stats) Change({{stat, 1}});
+        const Json before = Hero();
+        StaticTask::Challenge({{"drug_type", type}, {"drug_num", 2}});
+        for (int slot = 1; slot <= 5; ++slot) {
+            EXPECT_EQ(json::Float(Hero(), stats[slot - 1]), slot == type ? 3.0f : 1.0f) << stats[slot - 1];
+        }
+        if (type == 0 || type == 6) {
+            EXPECT_EQ(Hero(), before);
+        }
+    }
 }
 
 }  // namespace

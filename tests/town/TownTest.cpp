@@ -162,6 +162,12 @@ TEST_F(Town, ADiamondItemShowsAndChargesItsTablePrice) {
     EXPECT_TRUE(Shown("City/Shop/Bottom/Masonry"));
     EXPECT_FALSE(Shown("City/Shop/Bottom/Money"));
     EXPECT_EQ(At(row).Require<Image>().color, (Color{1, 0, 0, 1}));
+    // Choosing another row marks only that one.
+    const std::string other = RowOf<City>("City/Shop/CenterLeft/Center", "900");
+    Click(other);
+    EXPECT_EQ(At(row).Require<Image>().color, (Color{1, 1, 1, 1}));
+    EXPECT_EQ(At(other).Require<Image>().color, (Color{1, 0, 0, 1}));
+    Click(row);
     At("City/Shop/Bottom/Btn1").Require<City>().OnPointerDown();
     Step(8);
     At("City/Shop/Bottom/Btn1").Require<City>().OnPointerUp();
@@ -282,8 +288,10 @@ TEST_F(Town, TheForgingTeacherOpensTheTownsForgingPanel) {
 }
 
 TEST_F(Town, TheWorkshopCombinesThreeAndSplitsOne) {
-    Change({{"knapsack", {{"21", 3}, {"22", 2}}}});
+    // A material the bag has none of is not listed.
+    Change({{"knapsack", {{"21", 3}, {"22", 2}, {"23", 0}}}});
     OpenWorkshop();
+    EXPECT_EQ(At("City/TaskTs/Bottom/Image").ChildCount(), 2);
     EXPECT_FALSE(Shown("TopUi/Task"));
     EXPECT_TRUE(Shown("City/TaskTs"));
     EXPECT_EQ(TextAt("City/TaskTs/Top/Btn"), "合成");
@@ -347,8 +355,8 @@ TEST_F(Town, ABlindBoxGivesItsTiersMaterialsOrAnItemForAllTheGold) {
         int kind;
         const char* gift;
         int64_t num;
-    } cases[] = {{3, 11, "3", 7}, {4, 11, "2", 6}, {100, 11, "2", 6}, {101, 11, "1", 5},
-                 {3, 10, "6", 0},  {101, 10, "4", 0}};
+    } cases[] = {{1, 11, "3", 7}, {3, 11, "3", 7}, {4, 11, "2", 6}, {100, 11, "2", 6}, {101, 11, "1", 5},
+                 {1000, 100, "1", 5}, {3, 10, "6", 0}, {101, 10, "4", 0}, {101, 1, "4", 0}};
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << "rolls " << c.tier << " and " << c.kind);
         const bool item = c.num == 0;
@@ -401,6 +409,11 @@ TEST_F(Town, TheLadderStartsItsNextBossForAStrongEnoughHero) {
     Click("TopUi/Task/Bottom/Btns/BoxBtn");
     EXPECT_EQ(Said(), "已经没有可以挑战的对手了");
     EXPECT_EQ(Controller().RunNumber(), run);
+    // A damaged count below zero has no rung either.
+    Change({{"role", {{"100", -1}}}});
+    Click("TopUi/Task/Bottom/Btns/BoxBtn");
+    EXPECT_EQ(Said(), "已经没有可以挑战的对手了");
+    EXPECT_EQ(Controller().RunNumber(), run);
 
     Change({{"str_att", 10}, {"role", {{"100", nullptr}}}});
     Click("TopUi/Task/Bottom/Btns/BoxBtn");
@@ -411,12 +424,17 @@ TEST_F(Town, TheLadderStartsItsNextBossForAStrongEnoughHero) {
 }
 
 TEST_F(Town, TheRiftDrawsOneOfItsChallengesAndStuntsStayOnTheNewHeroScreen) {
-    Controller().toptra->Require("Dimension").SetActive(true);
-    Rolls(3, {1});
-    Click("TopUi/Dimension/Window/Challenge");
-    EXPECT_FALSE(Shown("TopUi/Dimension"));
-    Step();
-    EXPECT_EQ(Controller().task_boss_id, 2002);
+    for (const int roll : {0, 1, 2}) {
+        SCOPED_TRACE(roll);
+        // Each draw from a plain run: a boss run would take the press as its own end.
+        Controller().task_boss_id = 0;
+        Controller().toptra->Require("Dimension").SetActive(true);
+        Rolls(3, {roll});
+        Click("TopUi/Dimension/Window/Challenge");
+        EXPECT_FALSE(Shown("TopUi/Dimension"));
+        Step();
+        EXPECT_EQ(Controller().task_boss_id, 2001 + roll);
+    }
 
     // Outside "Home" the stunt list has no place: its button does nothing.
     At("TopUi/Task").SetActive(true);
