@@ -149,10 +149,12 @@ TEST_F(DungeonPanel, RealmsComeSixToAPageAndEachOpensWhenTheOneBeforeIsCleared) 
     EXPECT_EQ(TextAt(Row("Dungeons2", 0) + "/Num"), "5");
     Click(Row("Dungeons2", 0) + "/Left");
     EXPECT_EQ(TextAt(Row("Dungeons2", 0) + "/Num"), "4");
-    // A level that does not read as a number counts as the first.
-    PublicText::In(At(Row("Dungeons2", 0) + "/Num")).text = "?";
-    Click(Row("Dungeons2", 0) + "/Right");
-    EXPECT_EQ(TextAt(Row("Dungeons2", 0) + "/Num"), "2");
+    // A level that does not read as a number counts as the first, and none goes below it.
+    for (const auto& [arrow, shown] : {std::pair{"/Right", "2"}, {"/Left", "1"}}) {
+        PublicText::In(At(Row("Dungeons2", 0) + "/Num")).text = "?";
+        Click(Row("Dungeons2", 0) + arrow);
+        EXPECT_EQ(TextAt(Row("Dungeons2", 0) + "/Num"), shown) << arrow;
+    }
     // A page a press, up to the last and back to the first.
     for (const char* shown : {"2/3", "3/3", "3/3"}) {
         Click("Panels/DungeonPanel/Page/Right");
@@ -165,6 +167,11 @@ TEST_F(DungeonPanel, RealmsComeSixToAPageAndEachOpensWhenTheOneBeforeIsCleared) 
         Click("Panels/DungeonPanel/Page/Left");
         EXPECT_EQ(TextAt("Panels/DungeonPanel/Page/Num"), shown);
     }
+    // A page number that does not read as one counts as the first.
+    PublicText::In(At("Panels/DungeonPanel/Page/Num")).text = "?";
+    Click("Panels/DungeonPanel/Page/Right");
+    EXPECT_EQ(TextAt("Panels/DungeonPanel/Page/Num"), "2/3");
+    Click("Panels/DungeonPanel/Page/Left");
     Click(Row("Dungeons2", 0) + "/Left");
     Counters(0, 0);
     http->hold = true;
