@@ -31,7 +31,7 @@ constexpr char kWood[] = "67";
 std::string PayTown(Json& user, int64_t periods, std::string text) {
     // A copy: paying adds members to the save, which would move a reference into it.
     const Json city = json::Get(user, savekey::kCity);
-    for (int building = 1; building <= 6; ++building) {
+    for (int building = UpLevel::kMainCity; building <= UpLevel::kIronMine; ++building) {
         const Json row = UpLevel::UpNum(json::Long(city, std::to_string(building)), building);
         const int base = ClampToInt32(periods * json::Long(row, "lvnum") / 2);
         switch (building) {

@@ -52,7 +52,7 @@ void Spawn(const std::string& id, const Json& record, const Json& row) {
     unit.LoadLook("Anim/Mercenary/" + id);
     unit.RefreshAttribute();
     unit.InitializationGo(record);
-    unit.isuser = 1;
+    unit.isuser = true;
     unit.mercenary_id = ParseNumber<int>(id).value_or(0);
     unit.AddSideBar("Att/Sideline/LeftBlood", root.Require("LeftBloods"), json::Text(row, "name"));
 

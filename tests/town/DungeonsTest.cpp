@@ -133,6 +133,10 @@ TEST_F(DungeonPanel, RealmsComeSixToAPageAndEachOpensWhenTheOneBeforeIsCleared) 
         EXPECT_FALSE(Shown("Panels/DungeonPanel/Dungeons"));
         EXPECT_EQ(TextAt("Panels/DungeonPanel/Page/Num"), "1/" + std::to_string(pages)) << count;
         EXPECT_EQ(Rows("Dungeons2"), 6);
+        // The last page is as far as the arrow goes.
+        for (int turn = 0; turn < pages; ++turn) Click("Panels/DungeonPanel/Page/Right");
+        EXPECT_EQ(TextAt("Panels/DungeonPanel/Page/Num"), std::to_string(pages) + "/" + std::to_string(pages))
+            << count;
         Click("Panels/DungeonPanel/Close");
     }
     // Dungeons and realms count their entries apart.
@@ -145,6 +149,10 @@ TEST_F(DungeonPanel, RealmsComeSixToAPageAndEachOpensWhenTheOneBeforeIsCleared) 
     EXPECT_EQ(TextAt(Row("Dungeons2", 0) + "/Num"), "5");
     EXPECT_EQ(At(Row("Dungeons2", 1) + "/Btn").Require<SecretRealm>().type, SecretRealm::kEnter);
     EXPECT_EQ(At(Row("Dungeons2", 2) + "/Btn").Require<SecretRealm>().type, SecretRealm::kLocked);
+    // A locked realm's button does nothing.
+    Click(Row("Dungeons2", 2) + "/Btn");
+    EXPECT_TRUE(http->PostsTo(kCount).empty());
+    EXPECT_EQ(Controller().secret_realm_lv, 0);
     Click(Row("Dungeons2", 0) + "/Right");
     EXPECT_EQ(TextAt(Row("Dungeons2", 0) + "/Num"), "5");
     Click(Row("Dungeons2", 0) + "/Left");

@@ -48,6 +48,7 @@ TEST_F(FieldEvents, GatheringPaysItsRegionsYieldWithABonusRoll) {
         {"wood", 2, 0, {{"67", 60}}},
         {"wood", 5, 14, {{"67", 171}}},
         {"wood", 6, 0, {{"67", 180}}},
+        {"wood", 7, 0, {{"67", 180}}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << c.kind << " at region " << c.barrier << ", roll " << c.roll);

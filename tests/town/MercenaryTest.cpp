@@ -74,6 +74,14 @@ TEST_F(Mercenaries, AMeleeMercenaryKeepsItsSensorOff) {
     EXPECT_FALSE(melee.remote_user);
     EXPECT_FALSE(At("Users/mer1/Remote").IsActiveSelf());
     EXPECT_EQ(json::Int(melee.mercenarySkill["1016"], "lv"), 1);
+    // Drawn apart from the hero, while its sensor stays where the unit stands.
+    const Vec2 body = At("Users/mer1").Position();
+    const Vec2 bar = At("Users/mer1/Red").Position();
+    const Vec2 sensor = At("Users/mer1/Remote").Position();
+    EXPECT_NEAR(bar.x - body.x, -0.6f, 1e-5f);
+    EXPECT_NEAR(bar.y - body.y, 1.33f - 0.25f, 1e-5f);
+    EXPECT_NEAR(sensor.x - body.x, 0, 1e-5f);
+    EXPECT_NEAR(sensor.y - body.y, 0, 1e-5f);
 }
 
 TEST_F(Mercenaries, UnknownMercenariesAndSkillsAreLeftOut) {
@@ -319,6 +327,10 @@ TEST(MercenaryDeployment, PointsAndItemsMoveToTheDeployedOneAndNothingIsLost) {
         EXPECT_EQ(user["mer"], c.expected) << c.what;
         EXPECT_EQ(user["knapsack_equips"], c.bag) << c.what;
     }
+    // Nothing to give back leaves a save without a bag as it is.
+    Json user = {{"mer", {{"1", Member(1, 7)}, {"2", Member(0, 0)}}}};
+    StaticMercenary::Deploy(user, "2");
+    EXPECT_FALSE(user.contains("knapsack_equips"));
 }
 
 TEST_F(Mercenaries, NoRoleActsForAMercenaryTheTableLacks) {

@@ -111,6 +111,11 @@ TEST_F(Merchant, FavourRisesOneLevelAGiftAndTheTopLevelGivesHerArtifactOnce) {
     EXPECT_FLOAT_EQ(FillAt("City/Merchant/Top/Red/Image"), 0.5f);
 }
 
+TEST(MerchantFavour, EachLevelHasItsThresholdAndAnyOtherTheFirst) {
+    const std::pair<int, int> cases[] = {{-1, 50}, {0, 50}, {1, 120}, {2, 300}, {3, 550}, {4, 800}, {5, 50}, {6, 50}};
+    for (const auto& [level, threshold] : cases) EXPECT_EQ(StaticTask::GetExp(level), threshold) << level;
+}
+
 TEST_F(Merchant, TheShopGrowsWithFavour) {
     Change({{"ln", 1}});
     const struct {

@@ -102,9 +102,11 @@ TEST_F(Quests, AnNpcGreetsFirstAndOffersItsCareerQuestOnlyAboveTheTotal) {
     EXPECT_FALSE(Shown("TopUi/Task"));
     EXPECT_EQ(Hero()["role"]["1"], 2);
     EXPECT_EQ(Hero()["task"], Json::parse("[100, 341]"));
-    // Taken, the quest is offered no more.
+    // Taken, the quest is offered no more, and the first stage's topic goes with it.
+    Rolls(4, {3});
     TalkTo(1);
     EXPECT_FALSE(Shown("TopUi/Task/Bottom/Btns/Task"));
+    EXPECT_EQ(Said(), "建议");
 }
 
 TEST_F(Quests, ASpecialQuestTakesTheCareerItemAndIsListedOnce) {
@@ -159,6 +161,10 @@ TEST_F(Quests, SmallTalkSetsUpTheNpcsService) {
         ASSERT_EQ(Shown("TopUi/Task/Bottom/Btns/BoxBtn"), c.label != nullptr);
         if (!c.label) continue;
         EXPECT_EQ(TextAt("TopUi/Task/Bottom/Btns/BoxBtn"), c.label);
+        // Another family's hero hears the second topic only.
+        if (c.npc == 2) {
+            EXPECT_EQ(Said(), "三颗宝石");
+        }
         const Box& box = At("TopUi/Task/Bottom/Btns/BoxBtn").Require<Box>();
         EXPECT_EQ(box.type, c.service);
         EXPECT_EQ(box.status, 1);
@@ -181,6 +187,7 @@ TEST_F(Quests, TheChurchTakesFourGrowingDonationsAndThenAddsItsMercenaryOnce) {
         Click("City/UpLevel/Image5/Ktln");
         EXPECT_EQ(Said(), "欢迎来到教会，你是来捐助的吗？（是否捐助" + std::to_string(asks[made]) + "金币）");
         EXPECT_EQ(TextAt("TopUi/Task/Bottom/Btns/Task"), "捐助");
+        EXPECT_TRUE(Shown("TopUi/Task/Right"));
         EXPECT_EQ(At("TopUi/Task/Right").Require<Image>().sprite.path, "Img/Bg/Mercenary/2");
         if (made == 4) HeroSave::Change([](Json& user) { user["mer"]["2"]["str_att"] = 7; });
         Click("TopUi/Task/Bottom/Btns/Task");
