@@ -76,6 +76,9 @@ constexpr Product kProducts[] = {
     {.building = UpLevel::kIronMine, .tierKey = "6_1", .firstItem = 1, .maxTier = 9, .decay = 1, .down = 6, .up = 7},
 };
 
+// Tiers count from this one; a building without tiers is at it.
+constexpr int kFirstTier = 1;
+
 const Product* ProductOf(int building) {
     const auto product = std::ranges::find(kProducts, building, &Product::building);
     return product == std::end(kProducts) ? nullptr : &*product;
@@ -119,9 +122,10 @@ int64_t UpLevel::Level(const Json& user, int building) {
 
 int UpLevel::Tier(const Json& user, int building) {
     const Product* product = ProductOf(building);
-    const Json& tier = json::Get(json::Get(user, savekey::kCity), product ? product->tierKey : "");
-    if (!product || tier.is_null()) return 1;
-    return std::clamp(json::ToInt(tier), 1, product->maxTier);
+    if (!product) return kFirstTier;
+    // A save without the tier reads as 0, below the first.
+    const Json& tier = json::Get(json::Get(user, savekey::kCity), product->tierKey);
+    return std::clamp(json::ToInt(tier), kFirstTier, product->maxTier);
 }
 
 const char* UpLevel::Name(int type) {
@@ -163,7 +167,7 @@ void UpLevel::ChangeTier(Json& user) const {
     });
     if (product == std::end(kProducts)) return;
     const int tier = Tier(user, product->building) + (type == product->up ? 1 : -1);
-    user[savekey::kCity][product->tierKey] = std::clamp(tier, 1, product->maxTier);
+    user[savekey::kCity][product->tierKey] = std::clamp(tier, kFirstTier, product->maxTier);
     // Written at a bound too, as the arrow always does.
     HeroSave::Write(user);
     UpdateNum(user, Panel().Require("Image5"), product->building);

@@ -106,8 +106,11 @@ TEST_F(Buildings, ArrowsStopAtTheirBoundsAndStillWrite) {
         const char* key;
         int tier;
         const char* arrow;
+        int after;
     } cases[] = {
-        {3, "3_1", 1, "Left"}, {3, "3_1", 5, "Right"}, {6, "6_1", 1, "Left"}, {6, "6_1", 9, "Right"},
+        {3, "3_1", 1, "Left", 1}, {3, "3_1", 5, "Right", 5}, {6, "6_1", 1, "Left", 1}, {6, "6_1", 9, "Right", 9},
+        // A step is one tier.
+        {3, "3_1", 3, "Left", 2}, {6, "6_1", 3, "Right", 4},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.key + std::string(" ") + c.arrow);
@@ -115,7 +118,7 @@ TEST_F(Buildings, ArrowsStopAtTheirBoundsAndStillWrite) {
         Change({{"city", {{c.key, std::to_string(c.tier)}}}});
         Open(c.building);
         Click("City/UpLevel/Image5/Type/" + std::string(c.arrow));
-        EXPECT_EQ(HeroSave::Peek()["city"][c.key], c.tier);
+        EXPECT_EQ(HeroSave::Peek()["city"][c.key], c.after);
     }
 }
 

@@ -264,10 +264,13 @@ TEST_F(DungeonPanel, ThePotionSlotTakesADungeonPotionFromTheBagAndShowsItsIcon) 
     ASSERT_TRUE(Shown("Panels/DrugKnapsack"));
     // In slot mode the bag lists the dungeon potions only.
     EXPECT_EQ(At("Panels/DrugKnapsack/Center").ChildCount(), 2);
+    // Whatever else the save keeps there stays.
+    HeroSave::Change([](Json& user) { user["default_drug"] = {{"9", "1002"}}; });
     Click("Panels/DrugKnapsack/Center/#0");
     Click("Panels/DrugKnapsack/Bottom/BtnBot/Btn2");
     EXPECT_FALSE(Shown("Panels/DrugKnapsack"));
-    EXPECT_EQ(HeroSave::Peek()["default_drug"], (Json{{"1", "1037"}}));
+    EXPECT_EQ(HeroSave::Peek()["default_drug"], (Json{{"9", "1002"}, {"1", "1037"}}));
+    HeroSave::Change([](Json& user) { user["default_drug"].erase("9"); });
     EXPECT_TRUE(Shown(slot + "/Kuang/Bg"));
     EXPECT_EQ(At(slot + "/Kuang/Bg").Require<Image>().sprite.index,
               json::Int(Controller().GetFm("1037", "1"), "ico"));
@@ -309,11 +312,14 @@ TEST_F(DungeonPanel, GoingStraightToADungeonHidesItsPanelsAndStartsIt) {
 
 TEST_F(DungeonPanel, APermanentPotionIsDrunkOnceAndThenIsGone) {
     const int64_t life = Player().max_life;
+    const int64_t left = Player().life;
     Click("Bottom/Potions");
     Click("Panels/DrugKnapsack/Center/#2");
     Click("Panels/DrugKnapsack/Bottom/BtnBot/Btn3");
     EXPECT_EQ(Saved("drug_life"), 1);
     EXPECT_EQ(Player().max_life, life + 5);
+    // The life potion heals what it adds.
+    EXPECT_EQ(Player().life, left + 5);
     EXPECT_EQ(TextAt("Panels/DrugKnapsack/Center/#2/Num"), "0");
     Click("Panels/DrugKnapsack/Bottom/BtnBot/Btn3");
     EXPECT_EQ(TextAt("AttPrompt/Prompt"), "药剂已用完");

@@ -338,6 +338,12 @@ TEST_F(Mercenaries, NoRoleActsForAMercenaryTheTableLacks) {
     Mercenary& button = Root().AddChild("Stray").Add<Mercenary>();
     button.id = 99;
     const std::string before = HeroSave::Peek().dump();
+    // A role that is none of the mercenary's does not even look the id up.
+    for (const int role : {Mercenary::kOpenPanel - 1, Mercenary::kDeploy + 1}) {
+        button.type = role;
+        button.OnClick();
+        EXPECT_THAT(log, testing::Not(testing::HasSubstr("the mercenary 99 is unknown"))) << role;
+    }
     for (int role = Mercenary::kOpenPanel; role <= Mercenary::kDeploy; ++role) {
         button.type = role;
         button.OnClick();

@@ -132,6 +132,10 @@ TEST_F(Merchant, TheShopGrowsWithFavour) {
         EXPECT_TRUE(Shown("City/Merchant/Task"));
         EXPECT_FALSE(Shown("City/Merchant/Shop"));
     }
+    // An item without a stock of its own has a hundred.
+    Controller().taskJob["1"]["shop"]["1"] = {7};
+    Open();
+    EXPECT_EQ(TextAt("City/Merchant/Shop/Center/#0/Text"), "100");
     // Nothing to sell leaves the shop empty.
     Controller().taskJob["1"]["shop"] = {{"1", Json::array()}, {"2", Json::array()}};
     Open();
@@ -235,6 +239,13 @@ TEST_F(Merchant, TheFallbackNeverMovesTheStoryOn) {
         EXPECT_TRUE(Shown("City/Merchant/Shop"));
         EXPECT_EQ(Saved("ln"), 1);
     }
+    // Nor does her arrival.
+    Favour(4, 0);
+    Change({{"mer", nullptr}});
+    Open();
+    EXPECT_EQ(Line(), "我也想去冒险。");
+    Click("City/Merchant/BottomText/Btn");
+    EXPECT_EQ(Saved("ln"), 1);
 }
 
 TEST_F(Merchant, HerIntroductionLeadsToTheShopAndHerQuestIsTakenOrHandedIn) {

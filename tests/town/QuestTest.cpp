@@ -83,9 +83,10 @@ TEST_F(Quests, AnNpcGreetsFirstAndOffersItsCareerQuestOnlyAboveTheTotal) {
     EXPECT_FALSE(Shown("TopUi/Task/Bottom/Btns/Task"));
     EXPECT_EQ(At("TopUi/Task/Right").Require<Image>().sprite.path, "Img/Bg/Task/1");
 
-    // At 1200 the NPC talks of its own family's topics, which are the second to the fourth.
+    // At 1200 the NPC talks of its own family's topics, which are the second to the fourth, any line of each.
     Rolls(5, {2, 3, 4});
-    const std::string topics[] = {"闲聊二", "建议", "提示"};
+    Rolls(3, {1});
+    const std::string topics[] = {"闲聊一", "建议", "提示"};
     for (const std::string& topic : topics) {
         TalkTo(1);
         EXPECT_EQ(Said(), topic);
