@@ -74,6 +74,8 @@ public:
     // may give barrier charges; buff 203's charges; two cooldowns shorten.
     static void AddSkill200(User& user);
     static void AddSkill203(User& user, int ico, int num);
+    // The look of the barrier charges that every caller of AddSkill203 gives.
+    static constexpr int kBarrierIco = 287;
     static void AddSkill206(User& user);
 
     // Cooldowns of the buttons that exist: ended at once, or shortened by `num` seconds.

@@ -23,7 +23,6 @@ using skill_effects::kSummonKind;
 using skill_effects::Sound;
 
 constexpr int kInvulnerable = 34;
-constexpr int kBarrierIco = 287;
 constexpr int kDragonWard = 78;
 constexpr char kDragon[] = "call3";
 constexpr char kLastingGlow[] = "Anim/Buff/12";
@@ -295,7 +294,7 @@ const UtilityRule kUtilityRules[] = {
      .run =
          [](const Cast& cast) {
              StaticSkill::AddAnim(cast.SkillJob, cast.user.Object(), cast.Anim(), 0);
-             StaticSkill::AddSkill203(cast.user, kBarrierIco, StaticSkill::Inc("1015", cast.a));
+             StaticSkill::AddSkill203(cast.user, StaticSkill::kBarrierIco, StaticSkill::Inc("1015", cast.a));
          }},
     {.skill = 209,
      .run =

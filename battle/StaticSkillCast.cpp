@@ -29,7 +29,6 @@ using skill_effects::Sound;
 
 constexpr int kActive = 1;
 constexpr int kVolley = 152;
-constexpr int kBarrierIco = 287;
 
 // A shot as its row makes it: `value` is the attack percent before the row's inscription.
 struct Shot {
@@ -60,7 +59,7 @@ struct ShotRule {
 // Two more barrier charges when the roll is at most the passive "247".
 void ComboRoll(const Cast& cast) {
     if (cast.HasPassive("247") && cast.Passive("247") >= Tool::Roll()) {
-        StaticSkill::AddSkill203(cast.user, kBarrierIco, 2);
+        StaticSkill::AddSkill203(cast.user, StaticSkill::kBarrierIco, 2);
     }
 }
 

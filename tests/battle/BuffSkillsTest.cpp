@@ -384,6 +384,7 @@ TEST_F(BuffSkills, CooldownUtilities) {
     Buff& barrier = *Player().FindBuff(203);
     EXPECT_EQ(barrier.ceng, 3);
     EXPECT_EQ(barrier.buff_time, 0);
+    EXPECT_EQ(barrier.Object().Require<Image>().sprite.index, 287);
     StaticSkill::AddSkill203(Player(), 287, 2);
     EXPECT_EQ(barrier.ceng, 5);
     EXPECT_EQ(Player().Object().Require("Buffs").ChildCount(), 1);
@@ -400,6 +401,9 @@ TEST_F(BuffSkills, TheBarrierRollOfAddSkill200) {
         Rolls(101, {roll});
         StaticSkill::AddSkill200(Player());
         EXPECT_EQ(Player().FindBuff(203) != nullptr, gives) << roll;
+        if (gives) {
+            EXPECT_EQ(Player().FindBuff(203)->Object().Require<Image>().sprite.index, 287);
+        }
         EXPECT_EQ(bite.spe_time, 2) << roll;
     }
 }
