@@ -326,6 +326,27 @@ TEST_F(Units, TheWardsOfABlockRefreshAHealAndGiveEnergy) {
     }
 }
 
+TEST_F(Units, ABlockUnderPassive121HurriesThreeCooldowns) {
+    Enemy& monster = Engage();
+    User& hero = Player();
+    hero.life = 5000;
+    hero.max_life = 10000;
+    hero.block = 100;
+    hero.alone_skill["121"] = 1;
+    for (const int id : {7, 120, 5}) {
+        StaticSkill::SaveSkill({{"id", id}, {"type", 1}, {"ico", 3}, {"num", 10}, {"num_lv", 2}, {"neng", 10},
+                                {"target", 1}, {"cooling_time", 10}, {"buff_time", 4}},
+                               1, 1);
+        Skill::Find(id)->timage->SetFill(1);
+    }
+    Rolls(101, {1, 100});
+    hero.Injury(1000, kNormalHit, &monster, "", AttType::kPhysical);
+    ASSERT_EQ(hero.life, 5000 - 500) << "blocked";
+    EXPECT_FLOAT_EQ(Skill::Find(7)->timage->Fill(), 0.7f);
+    EXPECT_FLOAT_EQ(Skill::Find(120)->timage->Fill(), 0.7f);
+    EXPECT_FLOAT_EQ(Skill::Find(5)->timage->Fill(), 0.8f);
+}
+
 TEST_F(Units, ArmoursAnswerTheAttacker) {
     Enemy& monster = Engage();
     GiveBuff(Player(), HeroBuff::kFrostArmour);
@@ -543,6 +564,7 @@ TEST_F(Units, TheMercenaryIsAttackedFirstAndRevivesAfterAMinute) {
 
     monster.att = 0;
     Kill(mercenary);
+    EXPECT_EQ(mercenary.life, 1) << "it lies at one life until it revives";
     Run(59.8);
     EXPECT_EQ(monster.GetUser(), &Player());
     EXPECT_GT(FillAt("LeftBloods/#0/Red/Fh"), 0.99f);
