@@ -575,6 +575,17 @@ TEST_F(Units, TheMercenaryIsAttackedFirstAndRevivesAfterAMinute) {
     EXPECT_GT(mercenary.mer_die_time, 59) << "and it can fall again";
 }
 
+TEST_F(Units, AMonsterStrikesAnySummonBeforeTheHero) {
+    Enemy& monster = Engage();
+    for (const int iscall : {1, 2, 3, 4}) {
+        User& summon = Player().CallAdd("分身", "call1", iscall, 10, 10, 10, 100, Json::object(), 0);
+        monster.users = {&Player(), &summon};
+        EXPECT_EQ(monster.GetUser(), &summon) << iscall;
+        summon.iscall = 0;
+        EXPECT_EQ(monster.GetUser(), &Player()) << "a unit that is no summon does not stand in front";
+    }
+}
+
 TEST_F(Units, MercenarySkillsWaitForTheirConditionAndForEachOther) {
     User& mercenary = EnterWithMercenary();
     const auto ready = [](int target) {
