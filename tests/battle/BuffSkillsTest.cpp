@@ -406,6 +406,13 @@ TEST_F(BuffSkills, TheBarrierRollOfAddSkill200) {
         }
         EXPECT_EQ(bite.spe_time, 2) << roll;
     }
+
+    // With nothing in contact, 201 has no bite to shorten.
+    Arrange();
+    Player().alone_skill["201"] = 3;
+    Player().enemys.clear();
+    StaticSkill::AddSkill200(Player());
+    EXPECT_EQ(Player().FindBuff(203), nullptr);
 }
 
 }  // namespace
