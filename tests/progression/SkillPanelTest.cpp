@@ -271,16 +271,21 @@ TEST_F(CareerPage, SkillsOpenAtTheirStrengtheningLevel) {
 TEST_F(CareerPage, TheLockNamesTheNextCareersLevelFromOne) {
     const struct {
         int next;
+        int strength;
+        bool locked;
         const char* text;
-    } cases[] = {{0, ""}, {1, "强化等级1级后可转职新职业"}};
+    } cases[] = {{0, 0, true, ""}, {0, 1, true, ""}, {1, 0, true, "强化等级1级后可转职新职业"}, {1, 1, false, ""}};
     for (const auto& c : cases) {
-        SCOPED_TRACE(c.next);
-        OpenPage({{"str_att", 0}, {"str_def", 0}, {"str_life", 0}});
+        SCOPED_TRACE(testing::Message() << c.next << " at " << c.strength);
+        OpenPage({{"str_att", c.strength}, {"str_def", 0}, {"str_life", 0}});
         Tool::Instance->userJob["work"]["1"]["next_level"] = c.next;
         Click(Below(kCareer, "Close"));
         Click("Panels/Equip/Career");
-        EXPECT_TRUE(Shown(Below(kCareer, "SkillUp/LevelText")));
-        EXPECT_EQ(TextAt(Below(kCareer, "SkillUp/LevelText")), c.text);
+        EXPECT_EQ(Shown(Below(kCareer, "SkillUp/LevelText")), c.locked);
+        EXPECT_EQ(Shown(Below(kCareer, "SkillUp/Image")), !c.locked);
+        if (c.locked) {
+            EXPECT_EQ(TextAt(Below(kCareer, "SkillUp/LevelText")), c.text);
+        }
     }
 }
 
