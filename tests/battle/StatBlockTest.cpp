@@ -18,10 +18,11 @@ protected:
 TEST_F(StatBlock, ARecordsKeysAddUp) {
     const User& unit =
         Plain(Json::parse(R"({"att": "10", "def": 20, "life": "100", "str_att": 1, "drug_def": 2,
-        "str_life": 3, "drug_life": 2, "drug_cri": 0.5, "magic": [10, "20", 30.9]})"));
+        "str_life": 3, "drug_life": 2, "drug_cri": 0.5, "magic": [10, "20", 30.9, 0, 0, 60, 70]})"));
     std::vector<int64_t> byCode;
     for (int code = 0; code <= 10; ++code) byCode.push_back(unit.GetMaxAttOrDef(code));
-    EXPECT_EQ(byCode, (std::vector<int64_t>{0, 10, 20, 30, 0, 0, 0, 22, 11, 125, 0}));
+    // Six elements read their resistances in order, the last (poison) too; a seventh entry is no element's.
+    EXPECT_EQ(byCode, (std::vector<int64_t>{0, 10, 20, 30, 0, 0, 60, 22, 11, 125, 0}));
     EXPECT_EQ(unit.cri, 5.5f);
 }
 
