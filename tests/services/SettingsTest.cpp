@@ -290,6 +290,7 @@ TEST_F(Settings, VolumesStepWithinTheirRangeAndTheSoundsReachTheClickAtOnce) {
     EXPECT_EQ(SwitchShown(1), 0);
     Click("HomeSetUp/Arr1/Image");
     EXPECT_EQ(ClickVolume(), 1.f);
+    EXPECT_EQ(Prefs().GetString(pref::kArrange), R"({"arr1":{"type":1,"num":3},"arr2":{"type":0,"num":0}})");
 }
 
 TEST_F(Settings, AStoredStepOffTheScaleIsFullVolume) {
