@@ -288,6 +288,13 @@ TEST_F(Units, ABlockUnderTheWardOfSeventyNineBuffsTheHeroForEightSeconds) {
     hero.Injury(1000, kNormalHit, &monster, "", AttType::kPhysical);
     ASSERT_TRUE(hero.FindBuff(30079));
     EXPECT_EQ(hero.FindBuff(30079)->buff_time, 8);
+
+    // Each further ward adds a stack, up to five.
+    for (int blocks = 2; blocks <= 6; ++blocks) {
+        Rolls(101, {1, 100, 40});
+        hero.Injury(1000, kNormalHit, &monster, "", AttType::kPhysical);
+        EXPECT_EQ(hero.FindBuff(30079)->ceng, std::min(blocks, 5)) << blocks;
+    }
 }
 
 // The rolls are block, dodge and then the ward's.
